@@ -222,6 +222,61 @@ TEST(FloodForms, NavalDistancesAreThoseOfTheStepTests)
     }
 }
 
+// A target asked again and again is answered from one flood backwards from it: every cell of the map as a start,
+// asked of targets in turns and again after the sea areas, the tiles' holders and the map changed, answers as
+// the step tests.
+TEST(FloodForms, NavalDistancesToATargetAskedAgainAreThoseOfTheStepTests)
+{
+    for (const MapCase& m : {map_cases[1], map_cases[2], map_cases[4]}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << m.seed);
+        auto game = featured_game(m.width, m.height, m.seed);
+        game->calculate_naval_connection_map(false);
+        const std::vector<MapPosition> targets = sample_cells(*game, TypeIdConstants::water, 41);
+        const std::vector<MapPosition> coasts = sample_cells(*game, TypeIdConstants::land_and_water, 3);
+        ASSERT_GE(targets.size(), 4u);
+        ASSERT_GE(coasts.size(), 4u);
+        int32_t reached = 0, not_reached = 0;
+        auto every_start = [&](const MapPosition& target, const std::string& step) {
+            for (int32_t x = 0; x < game->map_width; ++x)
+                for (int32_t y = 0; y < game->map_height; ++y) {
+                    const MapPosition start(x, y);
+                    const Distance fast{game->calculate_naval_distance(start, target), game->distance_reached_target()};
+                    const Distance slow = naval_distance_by_step_tests(*game, start, target);
+                    ASSERT_EQ(fast, slow)
+                        << step << ", from (" << x << ", " << y << ") to (" << target.x << ", " << target.y << ")";
+                    ++(slow.reached_target ? reached : not_reached);
+                }
+        };
+        auto check = [&](const std::string& step) {
+            for (size_t t = 0; t < targets.size(); t += 2) every_start(targets[t], step);
+            // Two targets in turns.
+            for (int32_t x = 0; x < game->map_width; x += 3)
+                for (const MapPosition& target : {targets[1], targets[3]}) {
+                    const MapPosition start(x, game->map_height / 2);
+                    const Distance fast{game->calculate_naval_distance(start, target), game->distance_reached_target()};
+                    EXPECT_EQ(fast, naval_distance_by_step_tests(*game, start, target)) << step << ", in turns";
+                }
+            every_start(coasts[1], step + ", to a coast");
+        };
+        check("at the start");
+        game->calculate_naval_connection_map(true);
+        check("the enemy's coasts avoided");
+        for (size_t c = 0; c < coasts.size(); c += 2) {
+            const Tile& coast = game->tile_at(coasts[c].x, coasts[c].y);
+            game->campaign->write_tile_holders(coasts[c].x, coasts[c].y, coast.country_id, C::neutral);
+        }
+        check("coasts under neutral control");
+        // Sides that keep ships out of the cell below each target.
+        for (const MapPosition& target : targets)
+            if (target.y + 1 < game->map_height)
+                game->campaign->tile_map.write_cells()[size_t((target.y + 1) * game->map_width + target.x)]->edge_id =
+                    1 << 0 | 1 << 6;
+        check("sides closed");
+        EXPECT_GT(reached, 1000);
+        EXPECT_GT(not_reached, 1000);
+    }
+}
+
 // Tile costs so high that the distances run into the millions: the floods answer as the step tests.
 TEST(FloodForms, DistancesOfMillionsAreThoseOfTheStepTests)
 {

@@ -2,6 +2,8 @@
 // and the walk over the units that could take a target.
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 #include "ai/passes/protective_choices.h"
 #include "events/plan_event.h"
@@ -91,16 +93,32 @@ void ProtectiveMovement::walk_replacements(const MapPosition& target, int32_t un
         }
         return;
     }
-    for (const auto& q : rules.unit_position_list()) {
+    // Only the units of the kind can pass: their cells from the index, in the order of the list of every unit's
+    // position. The operate list is left as a walk over that list leaves it, emptied for each unit, for the
+    // last one too.
+    const UnitIndex& index = rules.units_by_type();
+    auto holds_unit = [&](const UnitIndex::Cell& cell) {
+        return cell.x < rules.map_width && cell.y < rules.map_height && rules.campaign->unit_map.item(cell.x, cell.y);
+    };
+    std::vector<UnitIndex::Cell> of_kind;
+    for (const UnitIndex::Cell& cell : index.of_type(unit_kind))
+        if (holds_unit(cell)) of_kind.push_back(cell);
+    const std::span<const UnitIndex::Cell> every_unit = index.every_unit();
+    const auto last_unit = std::find_if(every_unit.rbegin(), every_unit.rend(), holds_unit);
+    const bool last_of_kind = !of_kind.empty() && last_unit != every_unit.rend() && of_kind.back() == *last_unit;
+    const bool any_unit = last_unit != every_unit.rend();
+    for (const UnitIndex::Cell& cell : of_kind) {
+        const MapPosition q(cell.x, cell.y);
         context.unit_operate_list.wipe_out();
-        auto unit = land_unit_at(*q);
-        if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !eligible(*unit, *q) ||
-            !operational_move_allowed(game, *unit, *q))
+        auto unit = land_unit_at(q);
+        if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !eligible(*unit, q) ||
+            !operational_move_allowed(game, *unit, q))
             continue;
-        const PositionValueList& reach = rules.operate_places(*q, false);
+        const PositionValueList& reach = rules.operate_places(q, false);
         for (const MapPosition& place : reach) context.unit_operate_list.extend(std::make_shared<MapPosition>(place));
-        if (reach.has(target) && consider(*unit, *q)) return;
+        if (reach.has(target) && consider(*unit, q)) return;
     }
+    if (any_unit && !last_of_kind) context.unit_operate_list.wipe_out();
 }
 
 bool ProtectiveMovement::unit_at_war(const Unit& unit) const

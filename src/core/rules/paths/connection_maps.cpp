@@ -657,9 +657,14 @@ int32_t PathAndRangeCalculations::calculate_naval_distance(const MapPosition& st
         const KeptTileFacts& kept = static_tile_facts();
         const KeptTileControl& control = kept_tile_control_facts();
         if (!naval_distance_work) naval_distance_work.reset(new DistanceWork<SeaDistanceCell>);
-        if (kept.tiles_complete && control.complete)
+        if (kept.tiles_complete && control.complete) {
+            if (const int32_t distance = kept_sea_distance(start, target, kept, control); distance >= 0) {
+                last_distance_reached_target = true;
+                return distance;
+            }
             return area_distance(*naval_distance_work, naval_connection_map, start, target,
                                  FactsFromKeptLayers{kept, control}, SeaSteps{});
+        }
         return area_distance(*naval_distance_work, naval_connection_map, start, target,
                              FactsFromTiles{map_width,
                                             [&](int32_t x, int32_t y) -> const Tile& { return tile_at(x, y); },

@@ -366,7 +366,8 @@ public:
     enum class UnitSearch { indexed, plain_scan };
     UnitSearch unit_search = UnitSearch::indexed;
     // Whether a search that only compares land distances with the best so far first asks their floors
-    // (land_distance_floors) or floods for every cell. Both give the same answers; the floods alone stay for
+    // (land_distance_floors), and a naval distance to a target asked again comes from the flood backwards from
+    // it (kept_sea_distance), or every distance floods. Both give the same answers; the floods alone stay for
     // comparison.
     enum class DistanceBounds { floors, floods_only };
     DistanceBounds distance_bounds = DistanceBounds::floors;
@@ -496,6 +497,24 @@ private:
         void keep(const KeptTileFacts& kept, const KeptTileControl* control, const Map<int32_t>& numbered_areas);
     };
     std::array<KeptLandAreas, 2> kept_land_areas;
+    // The naval distances to the last target asked twice in a row (kept_sea_distance): the flood backwards
+    // from it, its cells counted where their stamp is the flood's, and what it floods over.
+    struct KeptSeaDistances {
+        MapPosition target{-1, -1};
+        uint64_t areas_version = 0, facts_version = 0, control_version = 0;
+        int32_t width = 0, height = 0;
+        bool flooding = false; // the flood backwards is under way for this target
+        uint32_t stamp = 0;
+        std::vector<uint32_t> stamps;
+        std::vector<int32_t> distances; // by map index
+        std::vector<int32_t> queue;     // the cells counted, by map index, in the order taken
+        size_t head = 0;                // the next of them to take
+    };
+    KeptSeaDistances kept_sea_distances;
+    // The naval distance from start to target from the flood backwards from the target, taken further as far as
+    // the start; -1 when it does not reach the start, or at the first ask of a target.
+    int32_t kept_sea_distance(const MapPosition& start, const MapPosition& target, const KeptTileFacts& kept,
+                              const KeptTileControl& control);
     // The kept flood orders (kept_flood_order), for the map layers' version and the map's size they were
     // flooded on, with the number of cells they hold together.
     struct KeptFloodOrders {
