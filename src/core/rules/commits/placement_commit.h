@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/map_position.h"
+#include "support/fog_states.h"
 
 namespace qvk {
 
