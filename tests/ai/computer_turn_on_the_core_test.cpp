@@ -93,7 +93,8 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
                                                   "animate_restrengthening_of_land_units",
                                                   "animate_restrengthening_of_naval_units",
                                                   "animate_restrengthening_of_land_units_special",
-                                                  "animate_fortification"};
+                                                  "animate_fortification",
+                                                  "animate_protective_movement_of_land_units"};
     size_t asked = 0, window_steps = 0;
     for (size_t i = 0; i < view.shown.size(); ++i) {
         const std::string& line = view.shown[i];
@@ -113,7 +114,7 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
         if (window_asked) ++window_steps;
     }
     EXPECT_EQ(asked, window_steps);
-    EXPECT_EQ(asked, 4u) << "every pass the window still plays, in each of its places";
+    EXPECT_EQ(asked, 2u) << "every pass the window still plays, in each of its places";
     for (const std::string& routine : core_passes)
         EXPECT_NE(std::ranges::find(announced, routine), announced.end()) << routine << " was not played";
 }

@@ -179,7 +179,7 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
 
         // 3. The land units' protective moves, fortification and garrisons.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
-        QVK_WINDOW_PASS(animate_protective_movement_of_land_units);
+        QVK_CONTEXT_PASS(animate_protective_movement_of_land_units);
         QVK_CONTEXT_PASS(animate_fortification);
         QVK_CONTEXT_PASS(animate_replacement_of_garrisoned_positions);
         QVK_CONTEXT_PASS(animate_protection_of_land_garrison_positions);
@@ -211,7 +211,7 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         // 6. Strength back to the land units, their protective moves again, strength back to the ships.
         turn.assessment("#DEFENSIVE_ASSESSMENT=");
         QVK_CONTEXT_PASS(animate_restrengthening_of_land_units);
-        QVK_WINDOW_PASS(animate_protective_movement_of_land_units);
+        QVK_CONTEXT_PASS(animate_protective_movement_of_land_units);
         QVK_CONTEXT_PASS(animate_restrengthening_of_naval_units);
 
         // 7. Reorganisation: transports loaded and sent, land, air and naval units moved where they serve.

@@ -18,7 +18,6 @@ struct PassContext;
 // The passes that the window still plays itself; the turn asks the window for each in its place. A pass
 // leaves this list when it becomes the core's.
 enum class WindowPass {
-    animate_protective_movement_of_land_units,
     animate_paratroop_unit_combat,
 };
 

@@ -37,6 +37,7 @@ public:
     void animate_protection_of_land_garrison_positions();
     void animate_protective_movement_of_naval_units();
     void animate_protective_movement_of_special_units();
+    void animate_protective_movement_of_land_units();
     void animate_protection_of_weak_fronts();
     bool bumpable_land_garrison_position(const MapPosition& garrison_position, int32_t plan_country,
                                          bool operational_allowed);

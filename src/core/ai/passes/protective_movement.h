@@ -92,6 +92,9 @@ void animate_protection_of_land_garrison_positions(Game& game, PassContext& cont
 void animate_protective_movement_of_naval_units(Game& game, PassContext& context, PassView& view);
 // HQs, anti-air, artillery, rockets and aircraft in danger go somewhere safer.
 void animate_protective_movement_of_special_units(Game& game, PassContext& context, PassView& view);
+// Weak fighting land units that are threatened, or cannot be brought back to strength where they stand, are
+// restrengthened on the spot or sent towards the nearest town of their side.
+void animate_protective_movement_of_land_units(Game& game, PassContext& context, PassView& view);
 // Towns of the side whose defence is weak against the threat by land, then from the air, draw units from the
 // ranked defenders.
 void animate_protection_of_weak_fronts(Game& game, PassContext& context, PassView& view);

@@ -23,7 +23,6 @@ void GameWindow::play_window_pass(WindowPass pass)
 {
     using P = WindowPass;
     switch (pass) {
-    case P::animate_protective_movement_of_land_units: animate_protective_movement_of_land_units(); break;
     case P::animate_paratroop_unit_combat: animate_paratroop_unit_combat(); break;
     }
 }

@@ -44,6 +44,12 @@ void AnimateProtectiveMovement::animate_protective_movement_of_special_units()
                    [&] { qvk::animate_protective_movement_of_special_units(*game, pass_context, *this); });
 }
 
+void AnimateProtectiveMovement::animate_protective_movement_of_land_units()
+{
+    guarded_window(*this, "animate_protective_movement_of_land_units",
+                   [&] { qvk::animate_protective_movement_of_land_units(*game, pass_context, *this); });
+}
+
 void AnimateProtectiveMovement::animate_protection_of_weak_fronts()
 {
     guarded_window(*this, "animate_protection_of_weak_fronts",
@@ -76,28 +82,6 @@ void AnimateProtectiveMovement::pass_purchase_shown(const MapPosition& p, const 
         center_map_on_map_position(p, true);
         wait_milliseconds(500);
     }
-}
-
-std::shared_ptr<LandUnit> AnimateProtectiveMovement::land_unit_at(const MapPosition& p)
-{
-    return ProtectiveMovement(*game, pass_context, *this).land_unit_at(p);
-}
-
-bool AnimateProtectiveMovement::unit_at_war(const Unit& unit)
-{
-    return ProtectiveMovement(*game, pass_context, *this).unit_at_war(unit);
-}
-
-bool AnimateProtectiveMovement::tile_threatened(const MapPosition& p, float factor)
-{
-    return ProtectiveMovement(*game, pass_context, *this).tile_threatened(p, factor);
-}
-
-ProtectiveMoveResult AnimateProtectiveMovement::protective_step(const MapPosition& from, const MapPosition& goal,
-                                                                const ProtectiveMoveChoices& how,
-                                                                PassProgress& progress)
-{
-    return ProtectiveMovement(*game, pass_context, *this).protective_step(from, goal, how, progress);
 }
 
 bool AnimateProtectiveMovement::city_protection_target(const MapPosition& p, bool capitals_only)

@@ -15,8 +15,6 @@
 
 namespace qvk {
 
-class LandUnit;
-
 class AnimateProtectiveMovement : public AnimateRestrengthening {
 public:
     using AnimateRestrengthening::AnimateRestrengthening;
@@ -41,14 +39,6 @@ public:
     void pass_purchase_shown(const MapPosition& p, const std::string& message, int32_t country_id) override;
 
 protected:
-    // ---- what the land units' pass (ai/passes/protective_movement_of_land_units.cpp) takes of the core's
-    // protective rules (ai/passes/protective_choices.h), on the window's pass context ----
-    std::shared_ptr<LandUnit> land_unit_at(const MapPosition& p);
-    bool unit_at_war(const Unit& unit);
-    bool tile_threatened(const MapPosition& p, float factor);
-    ProtectiveMoveResult protective_step(const MapPosition& from, const MapPosition& goal,
-                                         const ProtectiveMoveChoices& how, PassProgress& progress);
-
     // ---- the core's routines of the same names (ai/passes/protective_choices.h), for the tests ----
     bool city_protection_target(const MapPosition& p, bool capitals_only);
     bool defender_may_leave(const MapPosition& p, bool fortify_keeps);
