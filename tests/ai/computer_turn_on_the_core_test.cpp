@@ -1,10 +1,10 @@
-// The computer's turn on the rules object alone: the core plays its own passes on the pass context of the
-// test and asks the window's passes, each in its step, of a stand-in that writes down that it was asked. No
-// window takes part.
+// The computer's turn on the rules object alone: the core plays every pass on the pass context of the test,
+// each in its step. No window takes part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/passes/computer_turn.h"
@@ -16,16 +16,6 @@
 
 namespace qvk {
 namespace computer_turn_on_the_core_test {
-
-// Writes "window pass" into the view's lines when the turn asks for one of the window's passes.
-class AskedWindowPasses : public WindowPasses {
-public:
-    explicit AskedWindowPasses(fixtures::RecordingPassView& view) : view_(view) {}
-    void play_window_pass(WindowPass) override { view_.shown.emplace_back("window pass"); }
-
-private:
-    fixtures::RecordingPassView& view_;
-};
 
 class ComputerTurnOnTheCore : public ::testing::Test, protected fixtures::PassLists {
 protected:
@@ -41,7 +31,7 @@ protected:
         game->options->axis_ai = campaign->axis_turn;
         view.records = &records;
     }
-    void play() { animate_and_handle_artificial_intelligence(*game, context, view, window_passes); }
+    void play() { animate_and_handle_artificial_intelligence(*game, context, view); }
     // The steps announced, in their order.
     std::vector<std::string> steps() const
     {
@@ -54,10 +44,9 @@ protected:
     std::shared_ptr<Campaign> campaign;
     std::unique_ptr<Game> game;
     fixtures::RecordingPassView view;
-    AskedWindowPasses window_passes{view};
 };
 
-TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnInTheirSteps)
+TEST_F(ComputerTurnOnTheCore, TheCorePlaysEveryPassItselfEachInItsPlaces)
 {
     play();
 
@@ -67,59 +56,42 @@ TEST_F(ComputerTurnOnTheCore, TheCorePlaysItsOwnPassesAndAsksTheWindowForItsOwnI
     EXPECT_EQ(view.shown.back(), "working line ") << "the unit box is cleared at the end";
     const std::vector<std::string> announced = steps();
     EXPECT_EQ(announced.back(), "increment_plans");
-    // The passes of the core run in the core; the window is asked for its own right after each is announced.
-    const std::vector<std::string> core_passes = {"animate_opportunity_movement",
-                                                  "handle_land_unit_reorganization",
-                                                  "handle_air_unit_reorganization",
-                                                  "handle_naval_unit_reorganization",
-                                                  "animate_purchases",
-                                                  "handle_ai_diplomacy_assignment",
-                                                  "animate_upgrades_of_resources",
-                                                  "handle_plan_declarations_of_war",
-                                                  "animate_land_unit_combat",
-                                                  "animate_naval_combat",
-                                                  "animate_amphibious_transport",
-                                                  "animate_sea_transport",
-                                                  "animate_amphibious_transport_move_and_unload",
-                                                  "animate_sea_transport_move_and_unload",
-                                                  "animate_amphibious_transport_move",
-                                                  "animate_sea_transport_move",
-                                                  "animate_protection_of_capitals",
-                                                  "animate_protection_of_weak_fronts",
-                                                  "animate_fleet_staging",
-                                                  "animate_fleet_movement",
-                                                  "animate_restrengthening_of_units_in_capitals",
-                                                  "animate_restrengthening_of_units_in_cities_and_fortifications",
-                                                  "animate_restrengthening_of_land_units",
-                                                  "animate_restrengthening_of_naval_units",
-                                                  "animate_restrengthening_of_land_units_special",
-                                                  "animate_fortification",
-                                                  "animate_protective_movement_of_land_units"};
-    size_t asked = 0, window_steps = 0;
-    for (size_t i = 0; i < view.shown.size(); ++i) {
-        const std::string& line = view.shown[i];
-        if (line == "window pass") {
-            ++asked;
-            ASSERT_GT(i, 0u);
-            EXPECT_EQ(view.shown[i - 1].rfind("step animate_", 0), 0u) << "asked for outside its step, at " << i;
-            continue;
-        }
-        if (line.rfind("step ", 0) != 0) continue;
-        const std::string routine = line.substr(5);
-        const bool of_the_core = std::ranges::find(core_passes, routine) != core_passes.end();
-        const bool window_asked = i + 1 < view.shown.size() && view.shown[i + 1] == "window pass";
-        if (of_the_core) {
-            EXPECT_FALSE(window_asked) << routine << " is the core's own";
-        }
-        if (window_asked) ++window_steps;
-    }
-    EXPECT_EQ(asked, window_steps);
-    EXPECT_EQ(asked, 2u) << "every pass the window still plays, in each of its places";
-    for (const std::string& routine : core_passes)
+    const std::vector<std::string> passes = {"animate_opportunity_movement",
+                                             "handle_land_unit_reorganization",
+                                             "handle_air_unit_reorganization",
+                                             "handle_naval_unit_reorganization",
+                                             "animate_purchases",
+                                             "handle_ai_diplomacy_assignment",
+                                             "animate_upgrades_of_resources",
+                                             "handle_plan_declarations_of_war",
+                                             "animate_land_unit_combat",
+                                             "animate_naval_combat",
+                                             "animate_amphibious_transport",
+                                             "animate_sea_transport",
+                                             "animate_amphibious_transport_move_and_unload",
+                                             "animate_sea_transport_move_and_unload",
+                                             "animate_amphibious_transport_move",
+                                             "animate_sea_transport_move",
+                                             "animate_protection_of_capitals",
+                                             "animate_protection_of_weak_fronts",
+                                             "animate_fleet_staging",
+                                             "animate_fleet_movement"};
+    for (const std::string& routine : passes)
         EXPECT_NE(std::ranges::find(announced, routine), announced.end()) << routine << " was not played";
+    // The passes the window once played for the turn, each as often as the turn has places for it.
+    const std::vector<std::pair<std::string, long>> places = {
+        {"animate_restrengthening_of_units_in_capitals", 1},
+        {"animate_restrengthening_of_units_in_cities_and_fortifications", 1},
+        {"animate_restrengthening_of_land_units", 1},
+        {"animate_restrengthening_of_naval_units", 1},
+        {"animate_restrengthening_of_land_units_special", 1},
+        {"animate_fortification", 1},
+        {"animate_protective_movement_of_land_units", 2},
+        {"animate_paratroop_unit_combat", 2}};
+    for (const auto& [routine, count] : places) EXPECT_EQ(std::ranges::count(announced, routine), count) << routine;
 }
 
-TEST_F(ComputerTurnOnTheCore, ACampaignMarkedTShowsNothingAndAsksForNothing)
+TEST_F(ComputerTurnOnTheCore, ACampaignMarkedTShowsNothingAndPlaysNothing)
 {
     campaign->t = true;
 

@@ -52,7 +52,7 @@ void UnwatchedView::turn_frame(TurnFrame step)
 void UnwatchedView::turn_hand_over(TurnHandOver next)
 {
     if (next == TurnHandOver::computer_turn)
-        animate_and_handle_artificial_intelligence(game, pass_context, *this, *this);
+        animate_and_handle_artificial_intelligence(game, pass_context, *this);
     else if (hand_over)
         hand_over(next);
 }
@@ -102,8 +102,6 @@ void UnwatchedView::pass_declaration_of_war(const PlanEvent&, int32_t target_id)
 {
     handle_declaration_of_war(game, *this, target_id);
 }
-
-void UnwatchedView::play_window_pass(WindowPass) { only_the_window("a pass of the computer's turn"); }
 
 void UnwatchedView::replay_refused(int32_t cursor, const std::string& reason)
 {

@@ -5,10 +5,10 @@
 // end of turn is through (a person, the other player of a network game, the decided war) is the play mode's:
 // the view tells it through `hand_over`; the computer's turn it plays itself.
 //
-// The view is not yet enough for a whole game: the passes still the window's are window routines that
-// change the game; the view stops the game with a failure that names the routine when it meets one. A strike
-// is the core's (commit_unit_combat), each one resolved through combat_strike, where a game that counts its
-// strikes may watch them.
+// The view is not yet enough for a whole game: the loops' arrivals at a turn's start are a window routine
+// that changes the game; the view stops the game with a failure that names the routine when it meets one. A
+// strike is the core's (commit_unit_combat), each one resolved through combat_strike, where a game that
+// counts its strikes may watch them.
 #pragma once
 
 #include <functional>
@@ -31,7 +31,7 @@ class Campaign;
 class Game;
 class LocalizationText;
 
-class UnwatchedView : public TurnView, public PassView, public ReplayView, public CombatView, public WindowPasses {
+class UnwatchedView : public TurnView, public PassView, public ReplayView, public CombatView {
 public:
     UnwatchedView(Game& game, const LocalizationText& texts);
 
@@ -152,7 +152,6 @@ public:
     void pass_contact_shown(const MapPosition&, const std::string&, int32_t) override {}
     void pass_script_event(const std::string& popup, int32_t country_id) override;
     void pass_declaration_of_war(const PlanEvent& plan, int32_t target_id) override;
-    void play_window_pass(WindowPass pass) override;
 
     // ---- the replay ----
     bool replay_fast() const override { return true; }

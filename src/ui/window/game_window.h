@@ -75,7 +75,7 @@ class InformationMessageMainDialog;
 class QuestionMessageMainDialog;
 class DecisionMessageMainDialog;
 
-class GameWindow : public AnimationWindow, public TurnHandlerState, public TurnView, public WindowPasses {
+class GameWindow : public AnimationWindow, public TurnHandlerState, public TurnView {
 public:
     // ---- what the turn's rules of the core show (window/turn_view.cpp) ----
     bool turn_in_computer_turn() const override { return ai_turn; }
@@ -370,7 +370,6 @@ public:
     // (ai/passes/computer_turn.h), which asks the window for the passes still its own
     // (ai/passes/computer_turn.cpp).
     virtual void animate_and_handle_artificial_intelligence();
-    void play_window_pass(WindowPass pass) override;
     void pass_turn_begun() override;
     void pass_step_begun(std::string_view routine) override { on_computer_turn_step(routine); }
     // Told of each step of the computer's turn as it begins, by its routine's name (a trace for tests).

@@ -34,6 +34,9 @@ void animate_artillery_unit_combat(Game& game, PassContext& context, PassView& v
 // Destroyers hunt submarines; the whole surface fleet and the submarines strike and sail on (sea_strikes.cpp).
 void animate_destroyer_unit_combat(Game& game, PassContext& context, PassView& view);
 void animate_naval_combat(Game& game, PassContext& context, PassView& view);
+// Paratroops are readied for a drop beyond their walk towards a plan's goal, and dropped on a later turn on
+// or next to it, where they hold, move on or strike (paratroop_drops.cpp).
+void animate_paratroop_unit_combat(Game& game, PassContext& context, PassView& view);
 
 // ---- shared by the attack passes (combat_pass_lines.cpp) ----
 

@@ -32,9 +32,7 @@ namespace {
 // The steps of one computer turn.
 class ComputerTurn {
 public:
-    ComputerTurn(Game& game, PassView& view, WindowPasses& window_passes)
-        : game_(game), view_(view), window_passes_(window_passes)
-    {}
+    ComputerTurn(Game& game, PassView& view) : game_(game), view_(view) {}
 
     // The routine, announced, run, then one pending message.
     template <class Body>
@@ -43,12 +41,6 @@ public:
         view_.pass_step_begun(routine);
         body();
         process_pending_message();
-    }
-
-    // A pass the window still plays, as a step.
-    void window_pass(std::string_view routine, WindowPass pass)
-    {
-        step(routine, [&] { window_passes_.play_window_pass(pass); });
     }
 
 // One calculation of the assessment on the rules object, as a step.
@@ -109,18 +101,15 @@ public:
 private:
     Game& game_;
     PassView& view_;
-    WindowPasses& window_passes_;
 };
 
 } // namespace
 
-// A pass of the core, on the rules object and the view; one of the window's, asked of it.
+// A pass, on the rules object and the view, and on the pass context too.
 #define QVK_PASS(routine) turn.step(#routine, [&] { routine(game, view); })
 #define QVK_CONTEXT_PASS(routine) turn.step(#routine, [&] { routine(game, context, view); })
-#define QVK_WINDOW_PASS(routine) turn.window_pass(#routine, WindowPass::routine)
 
-void animate_and_handle_artificial_intelligence(Game& game, PassContext& context, PassView& view,
-                                                WindowPasses& window_passes)
+void animate_and_handle_artificial_intelligence(Game& game, PassContext& context, PassView& view)
 {
     guarded_engine("animate_and_handle_artificial_intelligence", [&] {
         const Campaign& campaign = *game.campaign;
@@ -133,7 +122,7 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         view.pass_step_begun("reset_combat_map");
         game.reset_combat_map();
 
-        ComputerTurn turn(game, view, window_passes);
+        ComputerTurn turn(game, view);
         auto opportunities = [&] {
             turn.step("animate_opportunity_movement",
                       [&] { animate_opportunity_movement(game, context, view, nullptr); });
@@ -194,8 +183,8 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
         air_and_artillery_attacks();
         air_and_artillery_attacks();
         opportunities();
-        QVK_WINDOW_PASS(animate_paratroop_unit_combat);
-        QVK_WINDOW_PASS(animate_paratroop_unit_combat);
+        QVK_CONTEXT_PASS(animate_paratroop_unit_combat);
+        QVK_CONTEXT_PASS(animate_paratroop_unit_combat);
         QVK_CONTEXT_PASS(animate_destroyer_unit_combat);
         QVK_CONTEXT_PASS(animate_destroyer_unit_combat);
         QVK_CONTEXT_PASS(animate_naval_combat);
@@ -262,6 +251,5 @@ void animate_and_handle_artificial_intelligence(Game& game, PassContext& context
 
 #undef QVK_PASS
 #undef QVK_CONTEXT_PASS
-#undef QVK_WINDOW_PASS
 
 } // namespace qvk

@@ -15,20 +15,7 @@ class Game;
 class PassView;
 struct PassContext;
 
-// The passes that the window still plays itself; the turn asks the window for each in its place. A pass
-// leaves this list when it becomes the core's.
-enum class WindowPass {
-    animate_paratroop_unit_combat,
-};
-
-class WindowPasses {
-public:
-    virtual ~WindowPasses() = default;
-    virtual void play_window_pass(WindowPass pass) = 0;
-};
-
 // The computer plays the whole turn of the side to move.
-void animate_and_handle_artificial_intelligence(Game& game, PassContext& context, PassView& view,
-                                                WindowPasses& window_passes);
+void animate_and_handle_artificial_intelligence(Game& game, PassContext& context, PassView& view);
 
 } // namespace qvk

@@ -54,12 +54,10 @@ void AnimateCombat::animate_naval_combat()
     guarded_window(*this, "animate_naval_combat", [&] { qvk::animate_naval_combat(*game, pass_context, *this); });
 }
 
-std::string AnimateCombat::weight_tag(float weight) { return qvk::weight_tag(weight); }
-
-std::optional<MapPosition> AnimateCombat::move_to_strike(const MapPosition& from, const MapPosition& to,
-                                                         int32_t range_kind, bool strike_after_contact)
+void AnimateCombat::animate_paratroop_unit_combat()
 {
-    return qvk::move_to_strike(*game, pass_context, *this, from, to, range_kind, strike_after_contact);
+    guarded_window(*this, "animate_paratroop_unit_combat",
+                   [&] { qvk::animate_paratroop_unit_combat(*game, pass_context, *this); });
 }
 
 } // namespace qvk

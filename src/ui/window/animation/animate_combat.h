@@ -2,10 +2,6 @@
 // The ten animation layers are one line over the animation engine; this one comes after AnimateProtectiveMovement.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "window/animation/animate_protective_movement.h"
 
 namespace qvk {
@@ -15,8 +11,7 @@ public:
     using AnimateProtectiveMovement::AnimateProtectiveMovement;
 
     // The computer's attacks, by kind of attacker: the core's routines of the same names
-    // (ai/passes/combat_passes.h), on the window's pass context (ai/passes/combat_passes.cpp in the window),
-    // but the paratroops' (ai/passes/paratroop_drops.cpp).
+    // (ai/passes/combat_passes.h), on the window's pass context (ai/passes/combat_passes.cpp in the window).
     void animate_land_unit_combat();
     void animate_bomber_unit_combat();
     void animate_tactical_bomber_unit_combat();
@@ -26,16 +21,6 @@ public:
     void animate_paratroop_unit_combat();
     void animate_destroyer_unit_combat();
     void animate_naval_combat();
-
-private:
-    // ---- what the paratroop drops share with the attack passes of the core (ai/passes/combat_passes.h),
-    // on the window's pass context ----
-    static std::string weight_tag(float weight);
-    std::optional<MapPosition> move_to_strike(const MapPosition& from, const MapPosition& to, int32_t range_kind,
-                                              bool strike_after_contact);
-
-    // Paratroops are readied for a drop next to a plan's goal, then dropped (ai/passes/paratroop_drops.cpp).
-    class ParatroopDrops;
 };
 
 } // namespace qvk

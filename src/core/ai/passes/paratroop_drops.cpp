@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ai/passes/combat_passes.h"
+#include "ai/passes/pass_context.h"
+#include "ai/passes/pass_step.h"
+#include "ai/passes/pass_view.h"
 #include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -19,14 +23,13 @@
 #include "model/tile.h"
 #include "model/weather.h"
 #include "rules/game.h"
+#include "rules/turn/checked_country.h"
 #include "support/country_ids.h"
-#include "support/failure.h"
 #include "support/plan_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
 #include "support/weather_states.h"
-#include "window/animation/animate_combat.h"
 
 namespace qvk {
 
@@ -42,23 +45,24 @@ const std::vector<int32_t> threats_to_held_towns = {U::corps,      U::army,     
 bool offensive_goal(int32_t plan_id) { return plan_id == P::build_up_offensive || plan_id == P::offensive; }
 bool landing_goal(int32_t plan_id) { return plan_id == P::build_up_amphibious || plan_id == P::amphibious; }
 
-} // namespace
-
-class AnimateCombat::ParatroopDrops {
+class ParatroopDrops {
 public:
-    explicit ParatroopDrops(AnimateCombat& window) : window_(window), game_(*window.game), campaign_(*game_.campaign) {}
+    ParatroopDrops(Game& game, PassContext& context, PassView& view)
+        : game_(game), context_(context), view_(view), campaign_(*game.campaign)
+    {}
 
     void run()
     {
-        window_.draw_pass_opening_line();
+        draw_pass_opening_line(view_);
         walk([&](const MapPosition& p) { ready(p); });
-        window_.draw_pass_opening_line();
+        draw_pass_opening_line(view_);
         walk([&](const MapPosition& p) { drop(p); });
     }
 
 private:
-    AnimateCombat& window_;
     Game& game_;
+    PassContext& context_;
+    PassView& view_;
     Campaign& campaign_;
 
     template <class Handle>
@@ -75,10 +79,10 @@ private:
     {
         return std::dynamic_pointer_cast<Paratroops>(campaign_.unit_map.item(p.x, p.y));
     }
-    const Country& country_of(const Unit& unit) const { return window_.country_record(unit.country_id); }
+    const Country& country_of(const Unit& unit) const { return checked_country(campaign_, unit.country_id); }
     bool at_war(const Unit& unit) const { return country_of(unit).activation == Country::at_war; }
     // A unit on a village, town, capital or fort stays there while an enemy that could take it is in reach.
-    bool may_leave(const MapPosition& p) { return window_.may_leave_position(p, threats_to_held_towns); }
+    bool may_leave(const MapPosition& p) { return may_leave_position(game_, p, threats_to_held_towns); }
     PlanEvent* plan_at(const MapPosition& p) const { return campaign_.plan_map.item(p.x, p.y).get(); }
     void leave_plan(const MapPosition& p)
     {
@@ -153,7 +157,7 @@ private:
             plan->id != P::transport && plan->id != P::transport_minor)
             return;
 
-        window_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit, p, PositionList());
+        context_.unit_movement_list = game_.calculate_unit_movement_range_list(*unit, p, PositionList());
         const std::optional<MapPosition> tile = plan && !plan->goal_position_list.is_empty()
                                                     ? drop_tile_for(p, *plan->goal_position_list.first())
                                                     : drop_tile_without_plan(*unit, p);
@@ -181,12 +185,12 @@ private:
     // nearest to it.
     std::optional<MapPosition> drop_tile_for(const MapPosition& p, const MapPosition& goal)
     {
-        if (!game_.has_unit(goal) && game_.edge_list_has_map_position(window_.unit_movement_list, goal)) return goal;
-        if (auto tile = node1_of(game_.calculate_best_attack_position(p, goal, window_.unit_movement_list)))
+        if (!game_.has_unit(goal) && game_.edge_list_has_map_position(context_.unit_movement_list, goal)) return goal;
+        if (auto tile = node1_of(game_.calculate_best_attack_position(p, goal, context_.unit_movement_list)))
             return tile;
-        window_.unit_operate_list.wipe_out();
+        context_.unit_operate_list.wipe_out();
         const auto nearest = game_.calculate_position_nearest_desired_destination_position(
-            p, goal, window_.unit_movement_list, window_.unit_operate_list, 0, 0, 0, false, false, true);
+            p, goal, context_.unit_movement_list, context_.unit_operate_list, 0, 0, 0, false, false, true);
         return nearest ? std::optional<MapPosition>(*nearest) : std::nullopt;
     }
 
@@ -208,7 +212,7 @@ private:
             chosen = tile;
         }
         if (chosen) return chosen;
-        return node1_of(game_.calculate_best_attack_position(p, p, window_.unit_movement_list));
+        return node1_of(game_.calculate_best_attack_position(p, p, context_.unit_movement_list));
     }
 
     // The best attack position's target, or the weakest enemy in reach; none: no strike. The attack is
@@ -219,8 +223,8 @@ private:
                                    : game_.calculate_weakest_attackable_enemy_position(
                                          from, game_.calculate_unit_strike_range_list(from), moved);
         if (!target) return false;
-        window_.strike_with_artillery_support(from, *target, true,
-                                              attack ? weight_tag(attack->weight) : std::to_string(game_.combat_mode));
+        strike_with_artillery_support(game_, context_, view_, from, *target, true,
+                                      attack ? weight_tag(attack->weight) : std::to_string(game_.combat_mode));
         return true;
     }
 
@@ -232,7 +236,7 @@ private:
         unit.prepared = false;
         unit.action_points = 1;
         unit.strikes = 1;
-        window_.strike_with_artillery_support(p, *target, true, std::to_string(game_.combat_mode));
+        strike_with_artillery_support(game_, context_, view_, p, *target, true, std::to_string(game_.combat_mode));
         leave_plan(p);
         rest(unit);
         return p;
@@ -243,15 +247,15 @@ private:
         auto entry = std::make_shared<ReplayStruct>();
         entry->make(std::move(start), std::move(end), value_1, value_2, ReplayAction::move, 0, {}, nullptr, false,
                     false);
-        window_.replay_list.extend(entry);
+        context_.replay_list.extend(entry);
     }
 
     // The drop onto `tile`, the landing casualties, and what the unit does next: the tile where its plan
     // entry ends.
     MapPosition drop_on(Paratroops& unit, const MapPosition& p, const MapPosition& tile)
     {
-        window_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, p, PositionList());
-        const std::shared_ptr<MapPosition> contact = window_.contact_next_to(unit, tile, PassStepChoices());
+        context_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, p, PositionList());
+        const std::shared_ptr<MapPosition> contact = contact_next_to(game_, unit, tile, PassStepChoices());
         record(std::make_shared<MapPosition>(p), std::make_shared<MapPosition>(tile), 0, 0);
         // Landing on rough ground or a town may cost the unit: the record tells the strength it keeps.
         int32_t kept = 0;
@@ -259,13 +263,14 @@ private:
             game_.random_boolean(50))
             kept = game_.random_integer(unit.strength / 2, unit.strength);
         record(nullptr, nullptr, kept, ReplayStruct::landing_casualties);
-        window_.animate_replay_list();
-        window_.replay_list.wipe_out();
+        view_.pass_play();
+        context_.replay_list.wipe_out();
         if (campaign_.unit_map.item(tile.x, tile.y).get() != &unit) return p; // the replay refused the drop
         game_.update_hq_attached_unit_list_with_new_unit_position(p, tile, unit.country_id);
 
         if (contact) {
-            if (!window_.meet_hidden_enemy(tile, *contact)) window_.strike_after_pass_move(tile);
+            if (!meet_hidden_enemy(game_, context_, view_, tile, *contact))
+                strike_after_pass_move(game_, context_, view_, tile);
             leave_plan(p);
             return p;
         }
@@ -282,15 +287,15 @@ private:
             unit.strikes = 0;
             return;
         }
-        window_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, landed, PositionList());
+        context_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, landed, PositionList());
         std::optional<MapPosition> onward;
-        if (const auto city = game_.calculate_capturable_city_position(window_.unit_movement_list)) onward = *city;
+        if (const auto city = game_.calculate_capturable_city_position(context_.unit_movement_list)) onward = *city;
         std::shared_ptr<MapEdge> attack;
         if (!onward) {
             const PlanEvent* plan = plan_at(landed);
             const MapPosition goal =
                 plan && !plan->goal_position_list.is_empty() ? *plan->goal_position_list.first() : landed;
-            attack = game_.calculate_best_attack_position(landed, goal, window_.unit_movement_list);
+            attack = game_.calculate_best_attack_position(landed, goal, context_.unit_movement_list);
             onward = node1_of(attack);
         }
         if (!onward) return;
@@ -302,17 +307,19 @@ private:
             return;
         }
 
-        window_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, landed, PositionList());
-        const std::optional<MapPosition> end = window_.move_to_strike(landed, *onward, 0, true);
-        if (!end || !at_war(unit) || window_.pass_context.last_pass_move.contact) return;
+        context_.unit_movement_list = game_.calculate_unit_movement_range_list(unit, landed, PositionList());
+        const std::optional<MapPosition> end = move_to_strike(game_, context_, view_, landed, *onward, 0, true);
+        if (!end || !at_war(unit) || context_.last_pass_move.contact) return;
         strike(*end, attack, true);
         unit.strikes = 0;
     }
 };
 
-void AnimateCombat::animate_paratroop_unit_combat()
+} // namespace
+
+void animate_paratroop_unit_combat(Game& game, PassContext& context, PassView& view)
 {
-    guarded_window(*this, "animate_paratroop_unit_combat", [&] { ParatroopDrops(*this).run(); });
+    ParatroopDrops(game, context, view).run();
 }
 
 } // namespace qvk
