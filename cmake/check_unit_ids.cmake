@@ -5,7 +5,8 @@
 # item added, greyed, checked or asked for, or a command sent, by a bare number.
 # And the country ids: the sea, neutral and the ranges of majors and minors have names (CountryIdConstants,
 # is_major_country_id, ...), an event's condition naming no country is any_country_id; and a country's
-# activation is compared with a number only as the state of war, Country::at_war (is_at_war()).
+# activation is compared with a number only as the state of war, Country::at_war (is_at_war()); and a cell in
+# no weather zone is no_weather_zone.
 #
 #   cmake -DSOURCE_DIR=<folder holding src/> -P check_unit_ids.cmake
 cmake_policy(SET CMP0007 NEW)
@@ -26,8 +27,11 @@ set(country_holder "(country_id|control_id|occupier_id|parent_id|owner_id)")
 set(bare_country "(^|[^A-Za-z_0-9])${country_holder}[ \t]*${operator}[ \t]*[0-9]")
 set(bare_country_after "(^|[^A-Za-z_0-9])[0-9]+[ \t]*${operator}[ \t]*([A-Za-z_][A-Za-z_0-9]*(->|\\.))?${country_holder}([^A-Za-z_0-9]|$)")
 set(bare_activation "activation[ \t]*(==|!=)[ \t]*[0-9]")
+# A cell's weather zone tested for equality with a bare number.
+set(bare_zone "(^|[^A-Za-z_0-9])(zone|zone_number)[ \t]*(==|!=)[ \t]*[0-9]|weather_map\\.item\\([^)]*\\)[ \t]*(==|!=)[ \t]*[0-9]")
 # The forms refused whoever holds the number, one expression each (a CMake expression holds few groups).
-set(always_bare "${named_variable}" "${bare_command}" "${bare_country}" "${bare_country_after}" "${bare_activation}")
+set(always_bare "${named_variable}" "${bare_command}" "${bare_country}" "${bare_country_after}" "${bare_activation}"
+    "${bare_zone}")
 function(matches_always_bare variable answer)
   foreach(pattern ${always_bare})
     if(${variable} MATCHES "${pattern}")
@@ -79,5 +83,5 @@ endforeach()
 
 if(offences)
   list(JOIN offences "\n  " text)
-  message(FATAL_ERROR "Unit, command or country ids or activations compared with bare numbers (use UnitIdConstants, model/unit_kinds.h, MenuCommandIds, CountryIdConstants, any_country_id or Country::at_war):\n  ${text}")
+  message(FATAL_ERROR "Unit, command or country ids or activations compared with bare numbers (use UnitIdConstants, model/unit_kinds.h, MenuCommandIds, CountryIdConstants, any_country_id, Country::at_war or no_weather_zone):\n  ${text}")
 endif()

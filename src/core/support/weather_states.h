@@ -6,6 +6,10 @@
 
 namespace qvk {
 
+// A cell of the weather map holds its zone's position in the campaign's list of zones, or this for a cell in no
+// zone.
+inline constexpr int32_t no_weather_zone = 0;
+
 // The ground state of a weather zone (WEATHER.primary). Stored as its number.
 enum class GroundState : int32_t { clear = 0, mud = 1, frozen = 2 };
 

@@ -13,6 +13,7 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {
@@ -32,13 +33,13 @@ constexpr float other_port_reach = 5.0f;
 bool AiPositionCalculations::ice_bound(const MapPosition& sea) const
 {
     const int32_t zone = campaign->weather_map.item(sea.x, sea.y);
-    return options->weather && zone != 0 && campaign->weather_zone_list.i_th(zone)->sea == SeaState::ice;
+    return options->weather && zone != no_weather_zone && campaign->weather_zone_list.i_th(zone)->sea == SeaState::ice;
 }
 
 bool AiPositionCalculations::bad_flying_weather(const MapPosition& position) const
 {
     const int32_t zone = campaign->weather_map.item(position.x, position.y);
-    if (!options->weather || zone == 0) return false;
+    if (!options->weather || zone == no_weather_zone) return false;
     return foul_sky(campaign->weather_zone_list.i_th(zone)->secondary);
 }
 

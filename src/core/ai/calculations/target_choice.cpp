@@ -30,7 +30,7 @@ std::shared_ptr<MapPosition> AiCombatCalculations::calculate_weakest_attackable_
         if (options->weather && unit_kinds::air_or_carrier(attacker.id)) {
             std::erase_if(candidate_list.items(), [&](const MapPosition& p) {
                 const int32_t zone = campaign->weather_map.item(p.x, p.y);
-                if (zone == 0) return false;
+                if (zone == no_weather_zone) return false;
                 const Sky sky = campaign->weather_zone_list.i_th(zone)->secondary;
                 return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
             });

@@ -171,7 +171,7 @@ private:
     {
         if (!game_.options->weather) return false;
         const int32_t zone = campaign_.weather_map.item(p.x, p.y);
-        if (zone == 0) return false;
+        if (zone == no_weather_zone) return false;
         const Sky sky = campaign_.weather_zone_list.i_th(zone)->secondary;
         return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
     }

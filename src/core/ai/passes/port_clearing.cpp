@@ -57,8 +57,8 @@ void ProtectiveMovement::unload_transport(const MapPosition& tile, bool port_lin
     const PositionValueList unload_list = rules.calculate_unit_unload_list(tile, transport->country_id, true, false);
     const Resource* resource = campaign.resource_map.item(tile.x, tile.y).get();
     const int32_t zone = campaign.weather_map.item(tile.x, tile.y);
-    const bool iced =
-        rules.options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == SeaState::ice;
+    const bool iced = rules.options->weather && zone != no_weather_zone &&
+                      campaign.weather_zone_list.i_th(zone)->sea == SeaState::ice;
     const bool open_quay = resource && resource->id == ResourceIdConstants::port &&
                            rules.adjacent_empty_tile(tile, T::water, T::land, false) && !iced;
 

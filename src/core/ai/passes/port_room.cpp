@@ -70,7 +70,7 @@ bool air_unit_grounded(const Game& game, const MapPosition& p)
     if (!campaign.rebasing) return true;
     if (!game.options->weather) return false;
     const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    if (zone == 0) return false;
+    if (zone == no_weather_zone) return false;
     const Sky sky = campaign.weather_zone_list.i_th(zone)->secondary;
     return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
 }

@@ -47,7 +47,7 @@ inline bool bad_flying_weather_at(const Game& game, const MapPosition& p)
     const Campaign& campaign = *game.campaign;
     if (!game.options->weather) return false;
     const int zone = campaign.weather_map.item(p.x, p.y);
-    if (zone == 0) return false;
+    if (zone == no_weather_zone) return false;
     const Sky sky = campaign.weather_zone_list.i_th(zone)->secondary;
     return sky == Sky::rain_fog || sky == Sky::snow || sky == Sky::sandstorms;
 }

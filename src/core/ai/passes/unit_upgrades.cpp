@@ -26,6 +26,7 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {
@@ -43,7 +44,8 @@ bool weather_or_season_chance(Game& rules, const MapPosition& p)
 {
     const Campaign& campaign = *rules.campaign;
     const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    if (!campaign.weather_zone_list.is_empty() && zone != 0 && campaign.weather_zone_list.valid_index(zone) &&
+    if (!campaign.weather_zone_list.is_empty() && zone != no_weather_zone &&
+        campaign.weather_zone_list.valid_index(zone) &&
         campaign.weather_zone_list.i_th(zone)->primary == GroundState::mud && rules.random_boolean(25))
         return true;
     switch (campaign.season) {

@@ -27,7 +27,7 @@ std::optional<int32_t> CombatCalculations::naval_storm_loss(const MapPosition& p
         if (!unit || unit->type_id != TypeIdConstants::water) return std::nullopt;
         if (campaign->axis_turn ? !axis_unit(*unit) : !allied_unit(*unit)) return std::nullopt;
         const int32_t zone = campaign->weather_map.item(position.x, position.y);
-        if (!options->weather || zone == 0 || weather_zone(*campaign, zone).sea != SeaState::storms)
+        if (!options->weather || zone == no_weather_zone || weather_zone(*campaign, zone).sea != SeaState::storms)
             return std::nullopt;
         // The computer's own transports ride out every storm.
         const bool computer_side = campaign->axis_turn == options->axis_ai;

@@ -216,9 +216,9 @@ void TileControl::adjacent(int32_t m, int32_t k, const MapPosition& q)
                                 ? t.type_id == TypeIdConstants::water && !r
                                 : !r || (r->id == R::port && !game.adjacent_units(1, q, TypeIdConstants::water,
                                                                                   TypeIdConstants::land, true, true));
-    const bool can_change = owner_id != CountryIdConstants::sea && o.alignment != PoliticalAlignmentConstants::neutral &&
-                            step.controller.activation == Country::at_war && country(k).activation == Country::at_war &&
-                            undefended;
+    const bool can_change =
+        owner_id != CountryIdConstants::sea && o.alignment != PoliticalAlignmentConstants::neutral &&
+        step.controller.activation == Country::at_war && country(k).activation == Country::at_war && undefended;
     if (can_change) {
         if (step.held_by_mover_side()) {
             if ((!step.owner_on_mover_side() && (!o.surrendered || step.controller.surrendered)) ||

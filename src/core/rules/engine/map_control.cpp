@@ -13,6 +13,7 @@
 #include "support/failure.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {
@@ -316,7 +317,7 @@ int32_t GameEngine::dominant_tile_category_in_area(int32_t x0, int32_t y0, int32
                     if (x % 2 == 1 && y == y1) continue;
                     if (tile_at(x, y).type_id == TypeIdConstants::water) continue;
                     const int32_t zone = campaign->weather_map.item(x, y);
-                    if (zone == 0) continue;
+                    if (zone == no_weather_zone) continue;
                     const int32_t sky = sky_index(campaign->weather_zone_list.i_th(zone)->secondary);
                     if (sky >= 0 && sky < 4) ++count[sky];
                 }

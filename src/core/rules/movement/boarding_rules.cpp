@@ -10,6 +10,7 @@
 #include "rules/turn/checked_country.h"
 #include "support/options.h"
 #include "support/surface_type_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 
@@ -17,7 +18,8 @@ bool frozen_sea_at(const Game& game, const MapPosition& p)
 {
     const Campaign& campaign = *game.campaign;
     const int32_t zone = campaign.weather_map.item(p.x, p.y);
-    return game.options->weather && zone != 0 && campaign.weather_zone_list.i_th(zone)->sea == SeaState::ice;
+    return game.options->weather && zone != no_weather_zone &&
+           campaign.weather_zone_list.i_th(zone)->sea == SeaState::ice;
 }
 
 std::optional<MapPosition> first_boarding_tile(const Game& game, const Unit& unit, const PositionList& candidates)

@@ -52,7 +52,7 @@ inline const Weather& weather_zone(const Campaign& campaign, int32_t zone_number
 inline bool frozen_river_at(const Campaign& campaign, const Options& options, int32_t x, int32_t y)
 {
     const int32_t zone_number = campaign.weather_map.item(x, y);
-    if (!options.weather || zone_number == 0) return false;
+    if (!options.weather || zone_number == no_weather_zone) return false;
     const Weather& zone = weather_zone(campaign, zone_number);
     return zone.primary == GroundState::frozen || zone.zone == Climate::frozen;
 }

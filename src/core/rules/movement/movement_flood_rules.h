@@ -472,7 +472,7 @@ private:
     // The charge of the weather zone of that number for the mover, worked out at the zone's first question.
     WeatherCharge weather_step_charge(int32_t zone_number) const
     {
-        if (!options_.weather || zone_number == 0 || mover.unit.action_points == 1) return {};
+        if (!options_.weather || zone_number == no_weather_zone || mover.unit.action_points == 1) return {};
         if (uint32_t(zone_number) >= uint32_t(kept_zones)) return zone_step_charge(zone_number);
         const uint32_t bit = uint32_t(1) << zone_number;
         if ((zones_known_ & bit) == 0) {
@@ -526,7 +526,7 @@ private:
         if (!unit_lets_through(cell)) return false;
         // In winter the seas of frozen zones are closed.
         const int32_t zone_number = item(campaign_.weather_map, weather_cells_, cell);
-        return !(options_.weather && zone_number != 0 && campaign_.season == SeasonConstants::winter &&
+        return !(options_.weather && zone_number != no_weather_zone && campaign_.season == SeasonConstants::winter &&
                  weather_zone(campaign_, zone_number).zone == Climate::frozen);
     }
 

@@ -28,7 +28,7 @@ int32_t land_path_weather_charge(const Campaign& campaign, const Options& option
                                  const MapPosition& at, const Unit* unit)
 {
     const int32_t zone_number = layers.item(campaign.weather_map, at);
-    if (!options.weather || zone_number == 0 || !unit || unit->action_points == 1) return 0;
+    if (!options.weather || zone_number == no_weather_zone || !unit || unit->action_points == 1) return 0;
     const Weather& zone = weather_zone(campaign, zone_number);
     const bool land = unit->type_id == TileKind::land;
     return first_weather_charge(campaign,
@@ -196,7 +196,7 @@ int32_t PathAndRangeCalculations::naval_path_step_cost(int32_t tile_cost, const 
 {
     int32_t cost = tile_cost;
     const int32_t zone_number = campaign->weather_map.item(neighbour.x, neighbour.y);
-    if (options->weather && zone_number != 0 && unit && unit->action_points != 1 &&
+    if (options->weather && zone_number != no_weather_zone && unit && unit->action_points != 1 &&
         weather_zone(*campaign, zone_number).sea == SeaState::storms) {
         // Amphibious transports pay storms only when they cost more than one point.
         const int32_t storms = movement_cost_entry(*campaign, MovementCostEntry::storms);

@@ -38,7 +38,7 @@ const Unit& PathAndRangeCalculations::unit_on(const MapPosition& position, const
 bool PathAndRangeCalculations::grounded_by_weather(const Unit& unit, const MapPosition& position) const
 {
     const int32_t zone_number = campaign->weather_map.item(position.x, position.y);
-    if (!options->weather || zone_number == 0) return false;
+    if (!options->weather || zone_number == no_weather_zone) return false;
     const Weather& zone = weather_zone(*campaign, zone_number);
     using U = UnitIdConstants;
     const bool flies = unit.id == U::air_fleet || unit.id == U::tactical_bombers || unit.id == U::strategic_bombers ||

@@ -7,6 +7,7 @@
 #include "support/failure.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {
@@ -21,7 +22,7 @@ int32_t PathAndRangeCalculations::effective_strike_range(const Unit& unit, const
 {
     if (!unit.combat_target_info) throw Failure("The unit has no combat values.");
     const int32_t range = unit.combat_target_info->strike_range();
-    const bool weather_applies = options->weather && campaign->weather_map.item(start.x, start.y) != 0;
+    const bool weather_applies = options->weather && campaign->weather_map.item(start.x, start.y) != no_weather_zone;
     if (!weather_applies) return range;
     // The worst case plans for bad weather anywhere: aircraft keep half their range, rounded up.
     if (worst_case && unit_kinds::is_aircraft(unit.id)) return int32_t(std::floor(float(range) * 0.5f + 0.5f));

@@ -10,6 +10,7 @@
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 namespace {
@@ -47,7 +48,7 @@ int32_t UnitSupplyCalculations::supply_step_cost(StepCost form, const MapPositio
 const Weather* UnitSupplyCalculations::weather_zone_at(const MapPosition& position) const
 {
     const int32_t zone = campaign->weather_map.item(position.x, position.y);
-    if (zone == 0) return nullptr;
+    if (zone == no_weather_zone) return nullptr;
     const Weather* weather = campaign->weather_zone_list.i_th(zone).get();
     if (!weather) throw Failure("The weather zone " + std::to_string(zone) + " has no record.");
     return weather;

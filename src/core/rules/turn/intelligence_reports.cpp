@@ -12,6 +12,7 @@
 #include "support/failure.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 
@@ -24,7 +25,7 @@ std::string intelligence_report_text(Game& game, const TurnView& view, const Uni
     std::string place;
     if (game.tile_at(p).country_id == CountryIdConstants::sea) {
         const int32_t zone = campaign.weather_map.item(p.x, p.y);
-        const Weather* weather = zone == 0 ? nullptr : campaign.weather_zone_list.i_th(zone).get();
+        const Weather* weather = zone == no_weather_zone ? nullptr : campaign.weather_zone_list.i_th(zone).get();
         place = weather && !weather->name.empty() ? view.turn_text("#SPOTTED_IN_THE=") + " " + weather->name
                                                   : view.turn_text("#SPOTTED=");
     } else {

@@ -16,6 +16,7 @@
 #include "support/unit_ids.h"
 #include "support/unit_pictures.h"
 #include "support/vorn_delay.h"
+#include "support/weather_states.h"
 #include "window/animation/animation_engine.h"
 #include "window/animation/slide_steps.h"
 #include "window/map_geometry.h"
@@ -97,7 +98,7 @@ void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosi
     if (form != UnitDrawing::slide || (game->friendly_unit(unit) && !playing_replay))
         draw_unit_mode_to_buffer(p.x, p.y, dx, dy);
     const int zone = game->campaign->weather_map.item(p.x, p.y);
-    if (game->options->weather && zone != 0 && game->campaign->weather_zone_list.valid_index(zone)) {
+    if (game->options->weather && zone != no_weather_zone && game->campaign->weather_zone_list.valid_index(zone)) {
         const Sky sky = game->campaign->weather_zone_list.i_th(zone)->secondary;
         if (foul_sky(sky))
             draw_sheet_sprite_to_buffer(weather_surface, weather_sprite_array, sky_index(sky), p.x, p.y, dx, dy);

@@ -9,6 +9,7 @@
 #include "support/failure.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
+#include "support/weather_states.h"
 #include "window/game_draw_window.h"
 
 namespace qvk {
@@ -209,7 +210,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                     const bool lit = light_sheet_rule(p, fog);
 
                     if (unit_layer) {
-                        if (!r && !u && options.weather && c.weather_map.item(x, y) != 0)
+                        if (!r && !u && options.weather && c.weather_map.item(x, y) != no_weather_zone)
                             draw_weather_overlay_on_map_surface(x, y, lit);
                         if (r) paint_resource(*r, t, u, p, lit, escort, fog);
                         if (const GameObject* arrow = c.arrow_map.item(x, y).get())

@@ -22,6 +22,7 @@
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
+#include "support/weather_states.h"
 #include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
@@ -189,7 +190,8 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
     } else {
         selected_unit_is_moveable = true;
         const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
-        const Weather* weather = options.weather && zone != 0 ? campaign.weather_zone_list.i_th(zone).get() : nullptr;
+        const Weather* weather =
+            options.weather && zone != no_weather_zone ? campaign.weather_zone_list.i_th(zone).get() : nullptr;
         const auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
         const bool flies = unit_kinds::is_aircraft(unit->id) || (paratroops && paratroops->prepared);
         const bool blocked = (unit_kinds::is_aircraft(unit->id) && !campaign.rebasing) ||

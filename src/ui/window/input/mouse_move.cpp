@@ -17,6 +17,7 @@
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
+#include "support/weather_states.h"
 #include "window/input/game_menu_button_ids.h"
 #include "window/main_window.h"
 
@@ -104,7 +105,7 @@ bool MainWindow::attack_target(const Unit& attacker, const MapPosition& pos) con
     if (target && attacker_id == U::sub && unit && (unit->id == U::sub || unit->type_id == TypeId::land)) return false;
     if (!target || !position_listed(unit_strike_range_list, pos)) return false;
     const int32_t zone = campaign.weather_map.item(pos.x, pos.y);
-    if (options.weather && zone != 0 && unit_kinds::air_or_carrier(attacker_id)) {
+    if (options.weather && zone != no_weather_zone && unit_kinds::air_or_carrier(attacker_id)) {
         if (foul_sky(campaign.weather_zone_list.i_th(zone)->secondary)) return false;
     }
     return true;

@@ -19,3 +19,8 @@ inline bool named_countries_pass(const Tile& tile, const Country& country, int c
            country_id == any_country_id || country_id == surrendered_id || country.is_at_war() ||
            country.activation < 0 || country.activation == Country::at_war;
 }
+
+inline bool named_weather_zones_pass(const Campaign& c, int zone, int x, int y)
+{
+    return zone != no_weather_zone || c.weather_map.item(x, y) == no_weather_zone;
+}
