@@ -35,7 +35,7 @@ public:
     }
 
 protected:
-    void resolve_combat_strike(const MapPosition& a, const MapPosition& d, bool, bool, bool) override
+    void combat_strike(const MapPosition& a, const MapPosition& d, const CombatFlags&) override
     {
         ++strikes_resolved;
         if (strike) strike(a, d);

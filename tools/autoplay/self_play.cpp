@@ -396,13 +396,12 @@ StruckPlace struck_place(const Campaign& campaign, const MapPosition& at)
 
 } // namespace
 
-void SelfPlayWindow::resolve_combat_strike(const MapPosition& attacker, const MapPosition& defender,
-                                           bool hidden_enemy_contact, bool attack_variant, bool defensive_fire)
+void SelfPlayWindow::combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
 {
     ++strikes;
     const Campaign& campaign = *game->campaign;
     const StruckPlace striking = struck_place(campaign, attacker), struck = struck_place(campaign, defender);
-    MainWindow::resolve_combat_strike(attacker, defender, hidden_enemy_contact, attack_variant, defensive_fire);
+    MainWindow::combat_strike(attacker, defender, flags);
     if (!striking.unit) return;
     const auto& country = campaign.country_array.item(striking.unit->country_id);
     const int side = country ? side_of(country->alignment) : -1;

@@ -213,8 +213,7 @@ public:
     void wait_milliseconds(int32_t milliseconds) override;
 
 protected:
-    void resolve_combat_strike(const MapPosition& attacker, const MapPosition& defender, bool hidden_enemy_contact,
-                               bool attack_variant, bool defensive_fire) override;
+    void combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags) override;
 
 private:
     // Where each unit stood at the end of the side-turn before (a transport's cargo where the transport is).

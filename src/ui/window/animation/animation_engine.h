@@ -117,9 +117,6 @@ public:
     std::string replay_working_text;
 
 protected:
-    // One strike of an attack, resolved by the rules object (tests put known results in its place).
-    virtual void resolve_combat_strike(const MapPosition& attacker_position, const MapPosition& defender_position,
-                                       bool hidden_enemy_contact, bool attack_variant, bool defensive_fire);
     // A fast replay: no drawing, sound or pause, every change to the model.
     bool fast_replay() const { return debug_animation && playing_replay; }
     // Whether what happens on the tile may be drawn and heard by the side that watches.
@@ -206,6 +203,7 @@ public:
     std::string combat_text(std::string_view key) const override { return window_text(key); }
     ReplayList& combat_records() override { return replay_list; }
     LinkedList<std::string>& combat_losses_summary() override { return losses_summary_list; }
+    // By the rules object; a test puts known results in its place, a self-playing game counts the strikes.
     void combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags) override;
     void combat_layers() override { draw_map_layers_on_map_surface(); }
     void combat_screen() override { draw_map_to_screen(); }

@@ -16,13 +16,6 @@ void AnimationEngine::animate_unit_combat_and_tile_control_update(const MapPosit
                    [&] { commit_unit_combat(*game, attacker_position, defender_position, flags, *this); });
 }
 
-void AnimationEngine::resolve_combat_strike(const MapPosition& attacker_position, const MapPosition& defender_position,
-                                            bool hidden_enemy_contact, bool attack_variant, bool defensive_fire)
-{
-    game->calculate_and_update_actual_combat_losses_and_values(attacker_position, defender_position,
-                                                               hidden_enemy_contact, attack_variant, defensive_fire);
-}
-
 void AnimationEngine::show_evaded_damage(const MapPosition& position)
 {
     draw_damage_evaded_text_on_map_surface(position.x, position.y);
@@ -35,7 +28,8 @@ void AnimationEngine::show_evaded_damage(const MapPosition& position)
 
 void AnimationEngine::combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
 {
-    resolve_combat_strike(attacker, defender, flags.hidden_enemy_contact, flags.attack_variant, flags.defensive_fire);
+    game->calculate_and_update_actual_combat_losses_and_values(attacker, defender, flags.hidden_enemy_contact,
+                                                               flags.attack_variant, flags.defensive_fire);
 }
 
 void AnimationEngine::combat_cursor(const MapPosition& p)
