@@ -4,6 +4,8 @@
 // from that tile too: a river or a worse exchange there may make the strike one they refuse.
 #include "ai/calculations/ai_combat_calculations.h"
 
+#include <optional>
+
 #include "model/unit_kinds.h"
 #include "support/failure.h"
 #include "support/resource_ids.h"
@@ -87,6 +89,18 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             if (!short_list) return calculate_unit_strike_range_list(tile);
             return positions_of(calculate_best_attack_unit_strike_range_list(
                 tile, &enemy_units, with_resources ? &enemy_resources : nullptr, false));
+        };
+        // A tile of the movement range is tried with the unit set down there only where its strike reaches
+        // a unit or a resource (or the target): the range is the unit's own wherever it stands, and setting
+        // it down changes no cell the strike reaches. The list from such a tile is then the one asked here.
+        auto reached_from = [&](const MapPosition& tile) -> std::optional<PositionValueList> {
+            if (short_list) return std::nullopt;
+            return unit_strike_range_list_from(*unit, tile);
+        };
+        auto holds_something = [&](const PositionValueList& cells) {
+            for (const MapPosition& p : cells)
+                if (c.unit_map.item(p.x, p.y) || c.resource_map.item(p.x, p.y)) return true;
+            return false;
         };
         // A ship is sent against something on land only from open water, or, with a strike range of 1, from
         // a tile beside one stretch of coast or out of reach of the side's landing craft.
@@ -176,8 +190,14 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 if (tile_resource && !friendly_resource(*tile_resource, tile) &&
                     !(enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port))
                     continue;
+                std::optional<PositionValueList> reached = reached_from(tile);
+                if (reached && !holds_something(*reached)) {
+                    combat_mode = 0; // as the choice among nothing leaves it
+                    continue;
+                }
                 TrialPlacement placed(*this, unit, position, tile);
-                auto x = calculate_weakest_attackable_enemy_position(tile, strike_list(tile), true);
+                auto x =
+                    calculate_weakest_attackable_enemy_position(tile, reached ? *reached : strike_list(tile), true);
                 if (!x) continue;
                 const int32_t rule = combat_mode;
                 const Resource* resource = c.resource_map.item(x->x, x->y).get();
@@ -243,8 +263,10 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                         enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port;
                     if (!own && !enemy) continue;
                 }
+                const std::optional<PositionValueList> reached = reached_from(tile);
+                if (reached && !reached->has(*target)) continue;
                 TrialPlacement placed(*this, unit, position, tile);
-                if (!strike_list(tile).has(*target)) continue;
+                if (!reached && !strike_list(tile).has(*target)) continue;
                 const Unit* defender = c.unit_map.item(target->x, target->y).get();
                 const float distance = distance_to_goal(tile, defender);
                 int32_t value = remaining(*target, tile, true);

@@ -228,6 +228,8 @@ public:
     // own cell grounds aircraft and carriers (storms also carriers); the worst case halves the range of
     // aircraft wherever weather applies instead.
     PositionValueList calculate_unit_strike_range_list(const MapPosition& position);
+    // The same for the unit as if it stood on the position: the flood reads the unit's values, not its cell.
+    PositionValueList unit_strike_range_list_from(const Unit& unit, const MapPosition& position);
     PositionValueList calculate_worst_case_air_unit_strike_range_list(const MapPosition& position);
     // The candidates (the caller's own objects) within the unit's strike range by straight distance; a
     // candidate in both lists is listed once.

@@ -98,6 +98,11 @@ PositionValueList PathAndRangeCalculations::calculate_unit_strike_range_list(con
     });
 }
 
+PositionValueList PathAndRangeCalculations::unit_strike_range_list_from(const Unit& unit, const MapPosition& position)
+{
+    return guarded_engine("unit_strike_range_list_from", [&] { return kept_strike_range(unit, position, false); });
+}
+
 PositionValueList PathAndRangeCalculations::calculate_worst_case_air_unit_strike_range_list(const MapPosition& position)
 {
     return guarded_engine("calculate_worst_case_air_unit_strike_range_list", [&] {
