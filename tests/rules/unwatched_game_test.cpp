@@ -1,6 +1,6 @@
 // A game nobody watches, on the core alone: two people hand their turns over through the unwatched view, each
 // turn opening as a person's does; a recorded turn is applied to the game through it, a record that does not
-// fit refused and kept.
+// fit refused and kept; a move takes its tiles and a loop's traveller comes back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "model/economy.h"
+#include "model/loop_circuit.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "rules/combat/combat_flags.h"
@@ -21,6 +22,7 @@
 #include "rules/unwatched_view.h"
 #include "support/country_ids.h"
 #include "support/localization_text.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk::testing {
@@ -132,6 +134,56 @@ TEST(UnwatchedGame, AComputersStrikeIsResolvedAndRecordedOnTheCoreAndItsPassPlay
         EXPECT_EQ(corps->strength, record.value_2);
     else
         EXPECT_FALSE(campaign->unit_map.item(2, 1)) << "the corps was destroyed";
+}
+
+TEST(UnwatchedGame, AMoveTakesItsTilesAndALoopsTravellerComesBackOnTheCoreAlone)
+{
+    // A 10 x 6 land map: the UK (moving) owns columns 0 to 4, Germany columns 5 to 9.
+    auto campaign = uniform_campaign(10, 6);
+    campaign->axis_turn = false;
+    for (int x = 5; x < 10; ++x)
+        for (int y = 0; y < 6; ++y)
+            tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = CountryIdConstants::germany;
+    auto game = fixtures::game_of(campaign);
+    game->options->email = true;
+    ApplicationText texts;
+    UnwatchedView view(*game, texts);
+    view.ai_turn = view.playing_replay = true;
+
+    // A corps's move into Germany, recorded and played.
+    auto corps = place_unit(*campaign, 4, 2, CountryIdConstants::uk, UnitIdConstants::corps);
+    auto move = std::make_shared<ReplayStruct>();
+    move->make(std::make_shared<MapPosition>(4, 2), std::make_shared<MapPosition>(5, 2), 0, 0, ReplayAction::move, 0,
+               {}, nullptr, false, false);
+    view.replay_list.extend(move);
+    EXPECT_TRUE(view.pass_play());
+    EXPECT_EQ(campaign->unit_map.item(5, 2), corps);
+    EXPECT_EQ(campaign->tile_map.item(5, 2)->control_id, CountryIdConstants::uk) << "the tile it entered";
+    EXPECT_EQ(campaign->tile_map.item(6, 2)->control_id, CountryIdConstants::uk) << "an empty neighbour";
+    view.replay_list.wipe_out();
+
+    // A British traveller whose circuit is over comes back next to the finish as the turn opens, with the
+    // record the other player replays.
+    auto circuit = std::make_shared<LoopCircuit>();
+    circuit->start_list.extend(std::make_shared<MapPosition>(1, 1));
+    circuit->finish_list.extend(std::make_shared<MapPosition>(2, 4));
+    circuit->delay = 2;
+    circuit->failed_delay = 4;
+    campaign->loop_list.extend(circuit);
+    auto traveller = std::make_shared<LoopStruct>();
+    traveller->make_loop_struct(
+        fixtures::unit(*campaign->country_array.item(CountryIdConstants::uk), UnitIdConstants::army, "Travelling Army"),
+        nullptr, nullptr, 1);
+    circuit->unit_list.extend(traveller);
+    view.turn_loop_arrivals();
+    bool back = false;
+    for (const MapPosition& p :
+         game->calculate_range_list_from_position(MapPosition(2, 4), 1, TypeIdConstants::land, true))
+        back = back || campaign->unit_map.item(p.x, p.y) == traveller->unit;
+    EXPECT_TRUE(back) << "next to the finish";
+    EXPECT_TRUE(campaign->loop_list.is_empty()) << "the empty circuit ends";
+    ASSERT_EQ(view.replay_list.count(), 1);
+    EXPECT_EQ(view.replay_list.first()->type, ReplayAction::unit_placement);
 }
 
 } // namespace unwatched_game_test

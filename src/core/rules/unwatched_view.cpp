@@ -8,6 +8,7 @@
 #include "rules/commits/tile_control.h"
 #include "rules/game.h"
 #include "rules/turn/country_join.h"
+#include "rules/turn/loop_arrivals.h"
 #include "rules/turn/unit_facing.h"
 #include "support/error_log.h"
 #include "support/failure.h"
@@ -67,11 +68,7 @@ void UnwatchedView::turn_summaries()
     }
 }
 
-void UnwatchedView::turn_loop_arrivals()
-{
-    // With no circuit there is nobody to bring back.
-    if (!game.campaign->loop_list.is_empty()) only_the_window("handle_loop_arrivals");
-}
+void UnwatchedView::turn_loop_arrivals() { handle_loop_arrivals(game, *this, true); }
 
 void UnwatchedView::turn_victory(const std::string& text, bool shown)
 {

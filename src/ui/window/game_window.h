@@ -526,10 +526,8 @@ public:
     void remove_loop_units_of_country(int32_t country_id);
     // As a side's turn opens: the travellers of the side to move count one more turn (with `advance`), and
     // those whose time has come are back next to their loop's finish, or its start when they took too long
-    // (ai/passes/loop_arrivals.cpp).
+    // (the core's, rules/turn/loop_arrivals.h).
     void handle_loop_arrivals(bool advance);
-    // The first free tile next to one of the places, in their order; none when all are taken.
-    std::optional<MapPosition> free_tile_around(const LinkedList<std::shared_ptr<MapPosition>>& places);
 
     // The turn of the person who moves next, opened after the end of turn passed it to them; a game between
     // people hands it over first.
