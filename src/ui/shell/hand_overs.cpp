@@ -26,11 +26,7 @@ Date today()
 
 } // namespace
 
-std::string MainWindow::play_mode_folder() const
-{
-    return program_folder() +
-           save_folder_of_play_mode(*game->options, text_of_key()).value_or(localized_text("#SAVE="));
-}
+std::string MainWindow::play_mode_folder() const { return qvk::play_mode_folder(*game, play_stamp()); }
 
 MapPosition MainWindow::kept_view_centre() const
 {
@@ -42,23 +38,25 @@ MapPosition MainWindow::kept_view_centre() const
     return view_centre(view);
 }
 
+PlayStamp MainWindow::play_stamp() const
+{
+    return {program_folder(), text_of_key(), today(), version_text(), kept_view_centre(), master_play_time, play_time};
+}
+
 std::shared_ptr<SavedGame> MainWindow::saved_game_of_window() const
 {
-    // The game opens again on the person's view: the tile in its middle is kept as the campaign's centre.
-    std::shared_ptr<Campaign> campaign = deep_copy(game->campaign);
-    campaign->center_position = std::make_shared<MapPosition>(kept_view_centre());
-    return make_saved_game(std::move(campaign), original_campaign ? deep_copy(original_campaign) : nullptr,
-                           last_campaign ? deep_copy(last_campaign) : nullptr, deep_copy(game->options), today(),
-                           version_text(), losses_summary_list, activity_summary_list, research_summary_list,
-                           victory_summary_list, reloads_count, reset_reloads_count, replay_list, master_play_time,
-                           play_time);
+    return saved_game_of_play(*game, *this, play_stamp());
 }
 
 bool MainWindow::store_saved_game(const std::string& folder, const std::string& file_name)
 {
+    return stored([&] { store_saved_game_file(folder, file_name, *saved_game_of_window()); });
+}
+
+bool MainWindow::stored(const std::function<void()>& store)
+{
     try {
-        file_system::make_folder(folder);
-        write_turn_file(folder + "\\" + file_name, *saved_game_of_window());
+        store();
         return true;
     } catch (const std::exception& failure) {
         show_information_message(localized_text("#SAVED_GAME_TEXT_6="), localized_text("#SAVED_GAME_TEXT_17="),
@@ -67,7 +65,10 @@ bool MainWindow::store_saved_game(const std::string& folder, const std::string& 
     }
 }
 
-void MainWindow::store_autosave() { store_saved_game(play_mode_folder(), autosave_file_name(text_of_key())); }
+void MainWindow::store_autosave()
+{
+    stored([&] { qvk::store_autosave(*game, *this, play_stamp()); });
+}
 
 void MainWindow::open_person_turn()
 {
@@ -183,8 +184,7 @@ void MainWindow::hand_over_hotseat_turn()
 void MainWindow::store_email_turn()
 {
     email_turn_to_store = false;
-    if (store_saved_game(play_mode_folder(), email_turn_file_name(*game->campaign, text_of_key())))
-        replay_list.wipe_out();
+    stored([&] { qvk::store_email_turn(*game, *this, play_stamp()); });
 }
 
 void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)

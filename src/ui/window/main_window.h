@@ -30,6 +30,8 @@
 #include "dialogs/setup/multiplayer_choice.h"
 #include "model/replay_actions.h"
 #include "rules/engine/saved_game_entries.h"
+#include "rules/engine/side_passwords.h"
+#include "rules/engine/stored_play.h"
 #include "window/input/game_screen_dialogs.h"
 #include "window/input/shared_dialog.h"
 #include "window/input/unit_menus.h"
@@ -63,7 +65,7 @@ class Tile;
 class Sound;
 class VideoModeDialog;
 
-class MainWindow : public MainDrawWindow {
+class MainWindow : public MainDrawWindow, public PasswordView {
 public:
     // Made and let go in main_window.cpp, where the window's dialogs are whole types.
     MainWindow();
@@ -288,11 +290,15 @@ public:
     void open_saved_game(SavedGame& saved, bool at_turn_start = false);
     // The game as it stands, as a saved game, its campaign centred on the person's view.
     std::shared_ptr<SavedGame> saved_game_of_window() const;
+    // What a game stored now is stamped with, and where it goes.
+    PlayStamp play_stamp() const;
     // The tile in the middle of the view a game saved now opens on: between a person's turns the view
     // their next turn opens on, whatever the computer's turn scrolled to.
     MapPosition kept_view_centre() const;
     // Stores the game into the folder under the file name; a failure is said and answers false.
     bool store_saved_game(const std::string& folder, const std::string& file_name);
+    // The store done; a failure is said and answers false.
+    bool stored(const std::function<void()>& store);
     // The save folder of the game's play mode, as a game path.
     std::string play_mode_folder() const;
     // The autosave of the play mode, as the turn begins.
@@ -323,18 +329,17 @@ public:
     // turn), the other side's turn is played back, and the person takes over.
     void open_email_turn(const std::shared_ptr<SavedGame>& turn);
 
-    // A line the player types (shell/passwords.cpp): none when the player went back. A hidden line shows
+    // A line the player types (shell/passwords.cpp, the window's text entry): none when the player went back. A hidden line shows
     // stars; the warning stands under the line.
-    virtual std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
-                                                    const std::string& warning, const std::string& initial = "");
-    // The Axis side's name, or the Allies'.
-    std::string side_name(bool axis) const;
-    // The side may choose a password; none typed leaves it without one. Kept only as its salted hash. False
-    // when the player went back from the first question (the side keeps none).
-    bool choose_side_password(Options& options, bool axis);
-    // The side to move proves it is itself: true when it has no password or typed its own (a wrong one is
-    // refused and asked again); false when the player went back.
-    bool side_gives_password(const Options& options, bool axis);
+    std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
+                                            const std::string& warning, const std::string& initial = "") override;
+    std::string password_text(std::string_view key) const override { return localized_text(std::string(key)); }
+    // The sides' passwords, asked through the window (the core's, rules/engine/side_passwords.h).
+    bool choose_side_password(Options& options, bool axis) { return qvk::choose_side_password(options, axis, *this); }
+    bool side_gives_password(const Options& options, bool axis)
+    {
+        return qvk::side_gives_password(options, axis, *this);
+    }
     // The game menu buttons as a game starts: those the campaign and the options leave out, and the pages'
     // blanks, are off.
     void set_game_menu_buttons_at_start();
