@@ -11,20 +11,9 @@
 #include "rules/turn/loop_arrivals.h"
 #include "rules/turn/unit_facing.h"
 #include "support/error_log.h"
-#include "support/failure.h"
 #include "support/localization_text.h"
 
 namespace qvk {
-
-namespace {
-
-// A routine that changes the game which only the window has so far: the unwatched game cannot go on.
-[[noreturn]] void only_the_window(std::string_view routine)
-{
-    throw Failure(std::string(routine) + " is still a routine of the window: a game nobody watches cannot play it");
-}
-
-} // namespace
 
 UnwatchedView::UnwatchedView(Game& game_, const LocalizationText& texts) : game(game_), texts_(texts) {}
 

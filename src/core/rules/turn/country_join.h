@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/political_alignments.h"
+
 namespace qvk {
 
 class Game;
