@@ -21,6 +21,7 @@
 #include "ai/passes/pass_view.h"
 #include "rules/commits/combat_view.h"
 #include "rules/commits/replay_view.h"
+#include "rules/engine/play_record.h"
 #include "rules/turn/turn_handler_state.h"
 #include "rules/turn/turn_view.h"
 #include "support/stored_containers.h"
@@ -31,7 +32,9 @@ class Campaign;
 class Game;
 class LocalizationText;
 
-class UnwatchedView : public TurnView, public PassView, public ReplayView, public CombatView {
+// What the turn keeps for later is the view's play record, as it is the window's: the game stores its autosave
+// and its e-mail turn from it (rules/engine/stored_play.h).
+class UnwatchedView : public PlayRecord, public TurnView, public PassView, public ReplayView, public CombatView {
 public:
     UnwatchedView(Game& game, const LocalizationText& texts);
 
@@ -48,17 +51,10 @@ public:
     std::function<void(std::string_view routine)> on_phase;
     std::function<void(TurnHandOver next)> hand_over;
 
-    // What the turn keeps, as the window keeps it.
+    // What the turn keeps besides the play record.
     TurnHandlerState state;
-    std::shared_ptr<Campaign> last_campaign; // the game as the side's turn began, when the play mode keeps one
-    LinkedList<std::string> losses_summary_list;
-    LinkedList<std::string> activity_summary_list;
-    LinkedList<std::string> research_summary_list;
-    LinkedList<std::string> victory_summary_list;
-    LinkedList<std::string> missed_splash_list;
     LinkedList<std::string> victory_texts; // the victory summary as it was last opened
     LinkedList<std::string> replay_refusals;
-    ReplayList replay_list;
     EdgeList unit_movement_list;
     PositionList unit_operate_list;
     PositionList unit_purchase_placement_list;
