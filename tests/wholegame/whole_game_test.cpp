@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "email_window_play.h"
 #include "fixtures/build_folders.h"
 #include "model/campaign.h"
 #include "model/campaign_check.h"
@@ -105,15 +106,15 @@ std::vector<std::string> unspent_piles(const Game& game, const SideTurn& turn)
 }
 
 // The game stored as the game stores it, read back: equal to the one in memory, which storing left as it was.
-std::string stored_game_fault(SelfPlayWindow& window)
+std::string stored_game_fault(SelfPlay& play)
 {
-    const Campaign& campaign = *window.game->campaign;
+    const Campaign& campaign = *play.game->campaign;
     const std::vector<uint8_t> before = uncompressed_stream(campaign);
-    const TurnReading read = read_turn(turn_bytes(*window.saved_game_of_window()));
+    const TurnReading read = read_turn(turn_bytes(*play.saved_game()));
     if (!read.turn) return "the stored game was refused: " + read.refusal;
     // The game as it stands, centred where the view is kept.
-    const std::shared_ptr<Campaign> kept = deep_copy(window.game->campaign);
-    kept->center_position = std::make_shared<MapPosition>(window.kept_view_centre());
+    const std::shared_ptr<Campaign> kept = deep_copy(play.game->campaign);
+    kept->center_position = std::make_shared<MapPosition>(play.kept_view_centre());
     if (!same_graph(*read.turn->campaign, *kept)) return "the stored game reads back otherwise";
     if (uncompressed_stream(campaign) != before) return "storing the game changed it";
     return {};
@@ -166,23 +167,23 @@ TEST(WholeGame, TheComputerPlaysTheSampleCampaignOnBothSides)
     // placed, now and at the longest.
     std::array<int32_t, CountryIdConstants::last_major + 1> at_cap{}, longest_at_cap{};
     const SelfPlaySummary summary =
-        play_whole_game(sample_settings(whole_game_limit), [&](SelfPlayWindow& window, const SideTurn& turn) {
+        play_whole_game(sample_settings(whole_game_limit), [&](SelfPlay& play, const SideTurn& turn) {
             auto fault = [&](const std::string& text) {
                 if (faults.size() < 20) faults.push_back(turn.line() + ": " + text);
             };
-            for (; failures_seen < window.summary.failures.size(); ++failures_seen)
-                fault("logged " + window.summary.failures[failures_seen]);
+            for (; failures_seen < play.summary.failures.size(); ++failures_seen)
+                fault("logged " + play.summary.failures[failures_seen]);
             try {
-                check_campaign(*window.game->campaign);
+                check_campaign(*play.game->campaign);
             } catch (const std::exception& unsound) {
                 fault(std::string("the campaign is unsound: ") + unsound.what());
             }
-            if (const std::string kept = kept_units_fault(*window.game); !kept.empty()) fault(kept);
+            if (const std::string kept = kept_units_fault(*play.game); !kept.empty()) fault(kept);
             if (turn.number % stored_game_every == 0)
-                if (const std::string stored = stored_game_fault(window); !stored.empty()) fault(stored);
-            for (const std::string& pile : unspent_piles(*window.game, turn))
+                if (const std::string stored = stored_game_fault(play); !stored.empty()) fault(stored);
+            for (const std::string& pile : unspent_piles(*play.game, turn))
                 if (piles.size() < 10) piles.push_back(pile);
-            const Campaign& campaign = *window.game->campaign;
+            const Campaign& campaign = *play.game->campaign;
             campaign_end = iso_date(campaign.end_date);
             const Alignment side = turn.axis ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
             for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
@@ -258,7 +259,8 @@ TEST(WholeGame, GamesBetweenPeoplePlayTheirSideTurnsInEveryMode)
     for (const SelfPlaySettings::Mode mode : {SelfPlaySettings::Mode::hotseat, SelfPlaySettings::Mode::email}) {
         SelfPlaySettings settings = sample_settings(same_seed_side_turns);
         settings.mode = mode;
-        const SelfPlaySummary summary = play_whole_game(settings);
+        const SelfPlaySummary summary =
+            mode == SelfPlaySettings::Mode::email ? play_email_game_on_window(settings) : play_whole_game(settings);
         EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
         EXPECT_EQ(summary.side_turns.size(), size_t(same_seed_side_turns));
     }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "email_window_play.h"
 #include "model/stored_classes.h"
 #include "seed_range.h"
 #include "self_play.h"
@@ -82,10 +83,14 @@ int main(int argc, char** argv)
         std::printf("reload-differences %zu\n", differences.size());
         return differences.empty() ? 0 : 1;
     }
-    const SelfPlaySummary summary = play_whole_game(settings, [](SelfPlayWindow&, const SideTurn& turn) {
+    auto print_line = [](const SideTurn& turn) {
         std::printf("%s\n", turn.line().c_str());
         std::fflush(stdout);
-    });
+    };
+    const SelfPlaySummary summary =
+        settings.mode == SelfPlaySettings::Mode::email
+            ? play_email_game_on_window(settings, print_line)
+            : play_whole_game(settings, [&](SelfPlay&, const SideTurn& turn) { print_line(turn); });
     for (const std::string& line : summary.lines()) std::printf("%s\n", line.c_str());
     return summary.failed() ? 1 : 0;
 }

@@ -3,44 +3,35 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <numeric>
-#include <set>
-#include <sstream>
+#include <exception>
+#include <map>
 #include <utility>
 
-#include "ai/calculations/ai_position_calculations.h"
-#include "dialogs/setup/options_dialog.h"
+#include "ai/passes/computer_turn.h"
 #include "graph_differences.h"
 #include "model/campaign.h"
 #include "model/campaign_check.h"
-#include "model/country.h"
-#include "model/diplomacy.h"
-#include "model/research.h"
-#include "model/resource.h"
 #include "model/saved_game.h"
-#include "model/tile.h"
-#include "model/transport.h"
 #include "model/turn_file.h"
-#include "model/unit.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "platform/message_box.h"
-#include "platform/window_system.h"
-#include "rules/engine/saved_game_entries.h"
+#include "play_folder.h"
+#include "rules/engine/play_record.h"
 #include "rules/engine/saved_game_folders.h"
+#include "rules/engine/stored_play.h"
 #include "rules/game.h"
-#include "shipped_settings.h"
-#include "support/country_ids.h"
+#include "rules/turn/end_of_turn.h"
+#include "rules/turn/game_opening.h"
+#include "rules/turn/game_start.h"
+#include "rules/turn/intelligence_reports.h"
+#include "rules/turn/turn_start.h"
+#include "rules/turn/turns_remaining.h"
 #include "support/error_log.h"
 #include "support/options.h"
-#include "support/political_alignments.h"
 #include "support/storage.h"
-#include "support/support_files.h"
-#include "support/text_directory_file_support.h"
-#include "window/input/menu_command_ids.h"
+#include "support/stored_graph.h"
 
 namespace qvk::autoplay {
 
@@ -48,561 +39,311 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// The diplomacy chits a major power has placed, by target country.
-std::vector<int32_t> placed_chits(const Country& country)
-{
-    std::vector<int32_t> chits;
-    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id)
-        chits.push_back(country.diplomacy->chit_array.valid_index(id) ? country.diplomacy->chit_array.item(id) : 0);
-    return chits;
-}
-
-// The side of an alignment in a SidePair: 0 the Axis, 1 the Allies; -1 for the neutrals.
-int side_of(Alignment alignment)
-{
-    return alignment == PoliticalAlignmentConstants::axis     ? 0
-           : alignment == PoliticalAlignmentConstants::allied ? 1
-                                                              : -1;
-}
-
-// The side (0 Axis, 1 Allies, 2 neutral) of the country that controls a tile, when it is at war.
-int holding_side(const Campaign& campaign, const MapPosition& at)
-{
-    const int32_t id = campaign.tile_map.item(at.x, at.y)->control_id;
-    const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
-    const int side = country && country->is_at_war() ? side_of(country->alignment) : -1;
-    return side < 0 ? 2 : side;
-}
-
-std::optional<MapPosition> city_named(const Campaign& campaign, std::string_view name)
-{
-    for (int32_t x = 0; x < campaign.resource_map.width(); ++x)
-        for (int32_t y = 0; y < campaign.resource_map.height(); ++y)
-            if (const Resource* resource = campaign.resource_map.item(x, y).get(); resource && resource->name == name)
-                return MapPosition(x, y);
-    return std::nullopt;
-}
-
-// The game's program folder for one self-played game, a fresh temporary folder: the data folder's folders of
-// support files and of campaigns linked into it, its texts copied, and the settings file as the game ships
-// it, with sound effects off (nobody listens). What the game writes there (settings, saved games, error
-// files) never reaches the data folder, and what the data folder holds of an earlier game (its settings,
-// its saved games and autosave) plays no part: every data folder plays the same game.
-class PlayFolder {
-public:
-    explicit PlayFolder(const std::filesystem::path& data)
-    {
-        static int count = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("qvk_autoplay_" + std::to_string(getpid()) + "_" + std::to_string(++count));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-        const std::filesystem::path from = std::filesystem::absolute(data);
-        std::filesystem::copy_file(from / "localization.txt", path_ / "localization.txt");
-        std::set<std::string> folders = {
-            file_key_text("#CAMPAIGNS=", file_system::game_path(from / "localization.txt")).value_or("Campaigns")};
-        for (const std::string& file : ApplicationSupportFileInfo::application_support_files())
-            if (const size_t separator = file.find('\\'); separator != std::string::npos)
-                folders.insert(file.substr(0, separator));
-        for (const std::string& folder : folders)
-            if (std::filesystem::exists(from / folder))
-                std::filesystem::create_directory_symlink(from / folder, path_ / folder);
-        std::istringstream in(shipped_settings);
-        std::ostringstream settings;
-        for (std::string line; std::getline(in, line);)
-            settings << (line.rfind("#SOUND_EFFECTS=", 0) == 0 ? "#SOUND_EFFECTS= 0" : line) << "\n";
-        std::ofstream(path_ / "qvk.ini") << settings.str();
-    }
-    ~PlayFolder() { std::filesystem::remove_all(path_); }
-    PlayFolder(const PlayFolder&) = delete;
-    PlayFolder& operator=(const PlayFolder&) = delete;
-
-    std::string game_path() const { return file_system::game_path(path_) + "\\"; }
-
-private:
-    std::filesystem::path path_;
-};
-
 } // namespace
 
-std::string pair_text(const SidePair& pair) { return std::to_string(pair[0]) + "/" + std::to_string(pair[1]); }
+// ---- the view ----
 
-uint32_t reseed(uint32_t seed, int32_t side_turn) { return seed * 1000003u + uint32_t(side_turn) * 7919u; }
-
-std::string iso_date(const Date& date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
-    return text;
-}
-
-StandingUnits standing_units(const Campaign& campaign)
-{
-    StandingUnits units;
-    for (int32_t x = 0; x < campaign.unit_map.width(); ++x)
-        for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
-            if (const std::shared_ptr<Unit>& unit = campaign.unit_map.item(x, y)) {
-                const auto* transport = dynamic_cast<const Transport*>(unit.get());
-                units[unit.get()] = {unit, MapPosition(x, y), transport != nullptr};
-                if (transport && transport->unit)
-                    units[transport->unit.get()] = {transport->unit, MapPosition(x, y), false};
-            }
-    return units;
-}
-
-std::string SideTurn::line() const
-{
-    std::ostringstream text;
-    text << "side-turn " << number << " " << date << " " << (axis ? "Axis" : "Allies") << " towns " << pair_text(towns)
-         << " mpp " << pair_text(mpp) << " research " << pair_text(research) << " areas " << pair_text(research_areas)
-         << " moved " << moved << " strikes " << strikes << " bought " << bought << " lost " << lost << " wars "
-         << wars_begun << " chits " << chits;
-    if (!declared.empty()) {
-        text << " declared";
-        for (const int32_t id : declared) text << " " << id;
-    }
-    return text.str();
-}
-
-double SelfPlaySummary::mean_side_turn_seconds() const
-{
-    if (side_turns.empty()) return 0.0;
-    return std::accumulate(side_turns.begin(), side_turns.end(), 0.0,
-                           [](double sum, const SideTurn& turn) { return sum + turn.seconds; }) /
-           double(side_turns.size());
-}
-
-double SelfPlaySummary::max_side_turn_seconds() const
-{
-    double longest = 0.0;
-    for (const SideTurn& turn : side_turns) longest = std::max(longest, turn.seconds);
-    return longest;
-}
-
-std::vector<std::string> SelfPlaySummary::lines() const
-{
-    char times[96];
-    std::snprintf(times, sizeof times, "side-turn-seconds mean %.3f max %.3f", mean_side_turn_seconds(),
-                  max_side_turn_seconds());
-    char whole[48];
-    std::snprintf(whole, sizeof whole, "game-seconds %.1f", seconds);
-    std::vector<std::string> out = {"side-turns " + std::to_string(side_turns.size()),
-                                    std::string("game-over ") + (game_over ? "yes" : "no"),
-                                    "end-date " + end_date,
-                                    "winner " + winner + (stalemate ? ", stalemate" : ""),
-                                    std::string("past-end-date ") + (past_end_date ? "yes" : "no"),
-                                    "failures " + std::to_string(failures.size()),
-                                    times,
-                                    whole};
-    for (const std::string& text : victory_summary) out.push_back("victory " + text);
-    for (const std::string& failure : failures) out.push_back("failure " + failure);
-    return out;
-}
-
-SelfPlayWindow::SelfPlayWindow(std::string program_folder, const SelfPlaySettings& settings_)
-    : MainWindow(std::move(program_folder)), settings(settings_), reseed_when_shown(!settings_.opened_game.empty())
+SelfPlayView::SelfPlayView(Game& game_, const LocalizationText& texts, SelfPlay& play_)
+    : UnwatchedView(game_, texts), play(play_)
 {}
 
-MainWindow::CampaignChoice SelfPlayWindow::select_campaign()
+void SelfPlayView::turn_hand_over(TurnHandOver next)
 {
-    CampaignChoice choice;
-    choice.campaign =
-        checked_campaign(retrieve_stored_object(program_folder() + "Campaigns\\" + settings.campaign + ".cgn"));
-    choice.last_path = program_folder() + "Campaigns\\_" + settings.campaign + "\\";
-    choice.result_id = choice.campaign ? 1 : 2;
-    if (!choice.campaign) summary.failures.push_back("no campaign " + settings.campaign + " in the data folder");
-    return choice;
+    if (next == TurnHandOver::computer_turn)
+        play.play_computer_turn();
+    else
+        play.hand_over(next);
 }
 
-// With debug_ai the computer plays both sides, whichever is chosen.
-bool SelfPlayWindow::run_choose_side_dialog()
+void SelfPlayView::combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
 {
-    game->options->set_axis_ai(false);
-    return true;
+    play.count_strike(attacker, defender, [&] { UnwatchedView::combat_strike(attacker, defender, flags); });
 }
 
-int32_t SelfPlayWindow::run_options_dialog()
+std::optional<std::string> SelfPlayView::ask_for_text(const std::string& title, const std::string&, bool,
+                                                      const std::string& warning, const std::string&)
 {
-    // The options as the settings file has them; the game's random numbers from the chosen seed on.
-    game->rnd.set_seed(settings.seed);
-    take_stock();
-    return OptionsDialog::accepted;
-}
-
-int32_t SelfPlayWindow::show_question_message(const std::string&, const std::string&, const std::string&,
-                                              const std::string&)
-{
-    return 6;
-}
-
-int32_t SelfPlayWindow::show_decision_message(const std::string&, const std::vector<std::string>&,
-                                              const std::vector<std::string>&)
-{
-    return 6;
-}
-
-void SelfPlayWindow::show_information_message(const std::string&, const std::string&, const std::string&,
-                                              const std::string&)
-{}
-
-std::shared_ptr<Unit> SelfPlayWindow::run_new_units_dialog() { return nullptr; }
-
-void SelfPlayWindow::show_splash_victory_summary(int32_t, const LinkedList<std::string>& texts)
-{
-    summary.victory_summary.assign(texts.begin(), texts.end());
-    // By e-mail the game that decided the war is closed as its turn is sent: its end is kept now.
-    note_war_end();
-}
-
-void SelfPlayWindow::note_war_end()
-{
-    if (!game || !game->war_end.decided()) return;
-    const WarEnd& end = game->war_end;
-    summary.stalemate = end.outcome == WarEnd::Outcome::stalemate;
-    summary.winner = end.outcome != WarEnd::Outcome::victory           ? "none"
-                     : end.winner == PoliticalAlignmentConstants::axis ? "Axis"
-                                                                       : "Allies";
-}
-
-void SelfPlayWindow::note_last_state()
-{
-    const Campaign& campaign = *game->campaign;
-    const int32_t last = settings.opened_after + int32_t(summary.side_turns.size());
-    summary.idle_units = {};
-    for (const auto& [unit, standing] : standing_units(campaign)) {
-        const auto moved = last_moved.find(unit);
-        if (standing.transport || moved == last_moved.end() || last - moved->second < idle_side_turns) continue;
-        const auto& country = campaign.country_array.item(unit->country_id);
-        if (const int side = country ? side_of(country->alignment) : -1; side >= 0) ++summary.idle_units[size_t(side)];
-    }
-    summary.axis_minors.clear();
-    for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
-        const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
-        if (country && country->alignment == PoliticalAlignmentConstants::axis && country->is_at_war())
-            summary.axis_minors.push_back(id);
-    }
-}
-
-MultiplayerChoice::Choice SelfPlayWindow::run_multiplayer_dialog()
-{
-    if (multiplayer_menus++ > 0) return MultiplayerChoice::continue_game;
-    return settings.mode == SelfPlaySettings::Mode::email ? MultiplayerChoice::email : MultiplayerChoice::hotseat;
-}
-
-std::optional<std::string> SelfPlayWindow::run_saved_game_dialog(std::vector<SavedGameEntry> entries)
-{
-    // The list comes before its files are read (the game's dialog reads them while it is shown).
-    SavedGameListing listing;
-    std::optional<std::string> chosen;
-    for (SavedGameEntry& entry : entries) {
-        read_saved_game_entry(entry, listing);
-        if (entry.readable && !opened_turns.contains(entry.path)) {
-            if (chosen) summary.failures.push_back("more than one turn to open: " + *chosen + ", " + entry.path);
-            chosen = entry.path;
-        }
-    }
-    if (chosen) opened_turns.insert(*chosen);
-    return chosen;
-}
-
-std::optional<std::string> SelfPlayWindow::ask_for_text(const std::string& title, const std::string&, bool,
-                                                        const std::string& warning, const std::string&)
-{
-    if (!warning.empty()) summary.failures.push_back(title + ": " + warning);
+    // Each side's password is its own prompt's title: a warning means an answer was refused.
+    if (!warning.empty()) play.note_failure(title + ": " + warning);
     return title;
 }
 
-void SelfPlayWindow::play_people_game()
+// ---- the game ----
+
+SelfPlay::SelfPlay(std::string program_folder, const SelfPlaySettings& settings_)
+    : settings(settings_), support(std::move(program_folder)), count(settings_, summary)
+{}
+
+bool SelfPlay::start_up()
 {
-    on_menu_command(MenuCommandIds::multiplayer);
-    while (summary.failures.empty()) {
-        if (!game || !initialized) {
-            // By e-mail: the turn went into the e-mail folder; the other side opens it.
-            const size_t opened = opened_turns.size();
-            on_menu_command(MenuCommandIds::multiplayer);
-            if (opened_turns.size() == opened || !game || !initialized) {
-                summary.failures.push_back("no turn was opened from the e-mail folder");
-                break;
-            }
-            // The opened turn's units are objects of their own.
-            last_moved.clear();
-            take_stock();
-        }
-        const Campaign& campaign = *game->campaign;
-        if (campaign.game_over) break;
-        if (settings.side_turn_limit > 0 && int32_t(summary.side_turns.size()) >= settings.side_turn_limit) break;
-        if (campaign.date > campaign.end_date) {
-            summary.past_end_date = true;
-            break;
-        }
-        // The person ends the turn as it opened.
-        summary.side_turns.push_back(side_turn_line());
-        if (after_side_turn) after_side_turn(*this, summary.side_turns.back());
-        take_stock();
-        on_menu_command(MenuCommandIds::end_turn);
+    if (const std::optional<std::string> failure = support.check_and_load_start_up_files()) {
+        note_failure("the game did not start in " + support.program_folder() + ": " + *failure);
+        return false;
+    }
+    return true;
+}
+
+void SelfPlay::take_up(std::unique_ptr<Game> new_game, PlayRecord record)
+{
+    // The view of the game before goes first: it holds that game.
+    view.reset();
+    game = std::move(new_game);
+    view = std::make_unique<SelfPlayView>(*game, support, *this);
+    static_cast<PlayRecord&>(*view) = std::move(record);
+    // A game nobody watches shows its units as the settings file has them, and its last turn's summary.
+    view->three_d_units = support.setting_is_on("#3D_UNITS=");
+    view->last_turn_summary = support.setting_is_on("#LAST_TURN_SUMMARY=");
+    view->all_sides_computer = settings.mode == SelfPlaySettings::Mode::computer;
+    view->on_phase = [this](std::string_view routine) { on_phase(routine); };
+    const Campaign& campaign = *game->campaign;
+    view_centre = campaign.center_position ? *campaign.center_position
+                                           : MapPosition(campaign.tile_map.width() / 2, campaign.tile_map.height() / 2);
+}
+
+PlayStamp SelfPlay::play_stamp() const
+{
+    const ApplicationSupport& texts = support;
+    return {support.program_folder(),
+            [&texts](std::string_view key) { return texts.localized_text(key); },
+            Date(),
+            "autoplay",
+            view_centre,
+            Time(),
+            Time()};
+}
+
+std::shared_ptr<SavedGame> SelfPlay::saved_game() const { return saved_game_of_play(*game, *view, play_stamp()); }
+
+bool SelfPlay::store_autosave()
+{
+    try {
+        qvk::store_autosave(*game, *view, play_stamp());
+        return true;
+    } catch (const std::exception& failure) {
+        note_failure(std::string("the autosave was not stored: ") + failure.what());
+        return false;
     }
 }
 
-void SelfPlayWindow::on_end_of_turn_phase(std::string_view routine)
+bool SelfPlay::start_new_game()
 {
-    // The last step of passing the turn: the game as the next side's turn begins, as its autosave has it.
-    if (settings.store_folder.empty() || routine != "reset_war_map_surface" || game->campaign->game_over) return;
-    const int32_t after = settings.opened_after + int32_t(summary.side_turns.size());
-    store_autosave();
-    const TextOfKey text = text_of_key();
-    std::filesystem::copy_file(file_system::native_path(play_mode_folder() + "\\" + autosave_file_name(text)),
-                               settings.store_folder / ("side-turn " + std::to_string(after) + ".sav"),
-                               std::filesystem::copy_options::overwrite_existing);
-    game->rnd.set_seed(reseed(settings.seed, after));
-    take_stock();
+    using Mode = SelfPlaySettings::Mode;
+    const std::string& folder = support.program_folder();
+    std::shared_ptr<Campaign> campaign =
+        checked_campaign(retrieve_stored_object(folder + "Campaigns\\" + settings.campaign + ".cgn"));
+    if (!campaign) {
+        note_failure("no campaign " + settings.campaign + " in the data folder");
+        return false;
+    }
+    // The options of the way of playing and the rules object; the campaign's variables and its one list of
+    // plans. Against the computer its debug switch gives it every side.
+    const bool computer = settings.mode == Mode::computer;
+    auto options = std::make_shared<Options>();
+    options->set_ai(computer);
+    options->hotseat = settings.mode == Mode::hotseat;
+    options->email = settings.mode == Mode::email;
+    take_up(new_game_of_campaign(campaign, options, folder, computer), {});
+    // The side: a campaign with its `t` switch gives the player the side that moves first; against the
+    // computer the player takes the Axis (the computer plays both); between people nobody chooses.
+    if (campaign->t)
+        options->set_axis_ai(!campaign->axis_started);
+    else if (computer)
+        options->set_axis_ai(false);
+    if (!computer) game->remove_inapplicable_ai_flagged_events();
+    // The options as the settings file has them; the game's random numbers from the chosen seed on.
+    game->rnd.set_seed(settings.seed);
+    count.take_stock(*campaign);
+    take_game_option_settings(*options, *campaign, support);
+    if (campaign->t) options->set_fog_of_war(false);
+    // At one screen both people choose their passwords now; by e-mail the side that moves first does.
+    if (settings.mode == Mode::hotseat) {
+        choose_side_password(*options, true, *view);
+        choose_side_password(*options, false, *view);
+    } else if (settings.mode == Mode::email) {
+        choose_side_password(*options, campaign->axis_turn, *view);
+    }
+    prepare_first_turn(*game, *view);
+    // The game between people by e-mail keeps the game as each turn begins: the other side's replay starts
+    // from it; the others store the game as it starts as the first autosave.
+    if (options->email)
+        view->last_campaign = deep_copy(game->campaign);
+    else
+        store_autosave();
+    open_first_turn();
+    return true;
 }
 
-void SelfPlayWindow::draw_map_layers_on_map_surface()
+void SelfPlay::open_first_turn()
 {
-    // The opened game on the screen, before anything of its turn: its random numbers as the stored game's.
-    if (!reseed_when_shown || !game) return;
-    reseed_when_shown = false;
+    const Options& options = *game->options;
+    const bool computer = options.ai && (game->campaign->axis_turn == options.axis_ai || view->all_sides_computer);
+    view->ai_turn = view->playing_replay = computer;
+    if (computer) {
+        calculate_both_fogs_of_war(*game);
+        view->turn_facing();
+    } else {
+        handle_turns_remaining(*game, *view);
+    }
+    handle_unit_intelligence_reports(*game, *view);
+    open_turn_scripts(*game, *view);
+    if (!computer) return;
+    play_computer_turn();
+    handle_end_turn(*game, *view);
+}
+
+bool SelfPlay::open_kept_game()
+{
+    TurnReading read = read_turn_file(file_system::game_path(settings.opened_game));
+    if (!read.turn) {
+        note_failure("the kept game was refused: " + read.refusal);
+        return false;
+    }
+    // The game as its turn began: the random numbers as the stored game's, the turn's start played whole.
+    PlayRecord record;
+    std::unique_ptr<Game> opened =
+        game_of_saved_game(*read.turn, std::move(read.turn->campaign), record, support.program_folder(), true);
+    take_up(std::move(opened), std::move(record));
+    rebuild_opened_game(*game);
     game->rnd.set_seed(reseed(settings.seed, settings.opened_after));
-    take_stock();
+    count.take_stock(*game->campaign);
+    stock_taken_at_start = true;
+    const Options& options = *game->options;
+    view->ai_turn = view->playing_replay = options.ai;
+    if (!options.ai) {
+        note_failure("the kept game is not a game against the computer");
+        return false;
+    }
+    start_computer_turn(*game, *view);
+    play_computer_turn();
+    handle_end_turn(*game, *view);
+    return true;
 }
 
-void SelfPlayWindow::wait_milliseconds(int32_t milliseconds)
-{
-    if (milliseconds > 0) clock::advance(uint32_t(milliseconds));
-}
-
-namespace {
-
-// What a strike may change on a tile: the unit there (a transport's cargo) and its strength, or the strength of
-// the resource when no unit stands there.
-struct StruckPlace {
-    std::shared_ptr<const Unit> unit;
-    int32_t strength = 0;
-
-    bool operator==(const StruckPlace&) const = default;
-};
-
-StruckPlace struck_place(const Campaign& campaign, const MapPosition& at)
-{
-    std::shared_ptr<const Unit> unit = campaign.unit_map.item(at.x, at.y);
-    if (const auto* transport = dynamic_cast<const Transport*>(unit.get()); transport && transport->unit)
-        unit = transport->unit;
-    if (unit) return {unit, unit->strength};
-    const auto& resource = campaign.resource_map.item(at.x, at.y);
-    return {nullptr, resource ? resource->strength : 0};
-}
-
-} // namespace
-
-void SelfPlayWindow::combat_strike(const MapPosition& attacker, const MapPosition& defender, const CombatFlags& flags)
-{
-    ++strikes;
-    const Campaign& campaign = *game->campaign;
-    const StruckPlace striking = struck_place(campaign, attacker), struck = struck_place(campaign, defender);
-    MainWindow::combat_strike(attacker, defender, flags);
-    if (!striking.unit) return;
-    const auto& country = campaign.country_array.item(striking.unit->country_id);
-    const int side = country ? side_of(country->alignment) : -1;
-    if (side < 0) return;
-    ++summary.strikes[size_t(side)];
-    if (struck_place(campaign, attacker) == striking && struck_place(campaign, defender) == struck)
-        ++summary.futile_strikes[size_t(side)];
-}
-
-void SelfPlayWindow::animate_and_handle_artificial_intelligence()
+void SelfPlay::play_computer_turn()
 {
     // A new game's first turn: the units as the start left them (it takes the neutral countries' units off
     // the map after the options).
-    if (!stock_taken_at_start && settings.opened_game.empty() && summary.side_turns.empty()) take_stock();
+    if (!stock_taken_at_start) count.take_stock(*game->campaign);
     stock_taken_at_start = true;
-    {
-        const Campaign& campaign = *game->campaign;
-        at_war_before_turn.clear();
-        chits_before_turn.clear();
-        for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id) {
-            const auto& country = campaign.country_array.item(id);
-            if (!country) continue;
-            at_war_before_turn[id] = country->activation == Country::at_war;
-            if (is_major_country_id(id) && country->diplomacy) chits_before_turn[id] = placed_chits(*country);
-        }
-    }
-    MainWindow::animate_and_handle_artificial_intelligence();
-    summary.side_turns.push_back(side_turn_line());
+    count.computer_turn_begins(*game->campaign);
+    view->play_computer_turn_unwatched();
+    summary.side_turns.push_back(count.side_turn_line(*game->campaign));
     const SideTurn& turn = summary.side_turns.back();
     if (after_side_turn) after_side_turn(*this, turn);
     const Campaign& campaign = *game->campaign;
     if (!campaign.game_over && campaign.date > campaign.end_date) summary.past_end_date = true;
     if ((settings.side_turn_limit > 0 && turn.number >= settings.side_turn_limit) || summary.past_end_date) {
         // The side that moves next is a person's: the game's loop hands the turn over and returns.
-        debug_ai = false;
+        view->all_sides_computer = false;
         game->set_debug_ai(false);
-        game->options->set_axis_ai(game->campaign->axis_turn);
+        game->options->set_axis_ai(campaign.axis_turn);
     }
-    take_stock();
+    count.take_stock(campaign);
 }
 
-void SelfPlayWindow::take_stock()
+void SelfPlay::hand_over(TurnHandOver next)
 {
-    const Campaign& campaign = *game->campaign;
-    last_units = standing_units(campaign);
-    last_at_war.clear();
-    for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id)
-        if (const auto& country = campaign.country_array.item(id))
-            last_at_war[id] = country->activation == Country::at_war;
-    strikes = 0;
-    side_turn_start = Clock::now();
-    if (!cities_looked_for) {
-        cities_looked_for = true;
-        for (const std::string_view name : watched_cities)
-            if (const std::optional<MapPosition> at = city_named(campaign, name))
-                cities.push_back({std::string(name), *at, -1});
-        follow_cities("");
+    switch (next) {
+    case TurnHandOver::person_turn:
+        // The person's turn opens as the play mode opens it: the autosave first, at one screen the side's
+        // password.
+        if (game->options->email) {
+            note_failure("an e-mail turn is not handed over on the rules alone yet");
+            return;
+        }
+        store_autosave();
+        if (game->options->hotseat && !side_gives_password(*game->options, game->campaign->axis_turn, *view)) {
+            note_failure("the side to move did not give its password");
+            return;
+        }
+        start_person_turn(*game, *view);
+        return;
+    case TurnHandOver::decided_game:
+        // The decided game is kept as the last autosave: loaded by its name, it shows its outcome.
+        if (game->options->email) {
+            note_failure("an e-mail turn is not handed over on the rules alone yet");
+            return;
+        }
+        store_autosave();
+        return;
+    case TurnHandOver::network_turn: note_failure("a network game is not played on the rules alone"); return;
+    case TurnHandOver::computer_turn: play_computer_turn(); return;
     }
 }
 
-void SelfPlayWindow::follow_cities(const std::string& date)
+void SelfPlay::count_strike(const MapPosition& attacker, const MapPosition& defender,
+                            const std::function<void()>& resolve)
 {
-    static constexpr std::array<const char*, 3> names = {"Axis", "Allies", "neutral"};
-    // A city changes hands when another country takes control of it: not when its own country enters the war.
-    for (WatchedCity& city : cities) {
-        const int32_t controller = game->campaign->tile_map.item(city.at.x, city.at.y)->control_id;
-        if (city.controller >= 0 && controller != city.controller)
-            summary.hand_overs[city.name].push_back({date, names[size_t(holding_side(*game->campaign, city.at))]});
-        city.controller = controller;
-    }
+    count.strike(*game->campaign, attacker, defender, resolve);
 }
 
-SideTurn SelfPlayWindow::side_turn_line()
+void SelfPlay::on_phase(std::string_view routine)
 {
-    const Campaign& campaign = *game->campaign;
-    SideTurn turn;
-    turn.number = settings.opened_after + int32_t(summary.side_turns.size()) + 1;
-    turn.date = iso_date(campaign.date);
-    turn.axis = campaign.axis_turn;
-    turn.strikes = strikes;
-    turn.seconds = seconds_since(side_turn_start);
-
-    for (int32_t x = 0; x < campaign.resource_map.width(); ++x)
-        for (int32_t y = 0; y < campaign.resource_map.height(); ++y) {
-            const Resource* resource = campaign.resource_map.item(x, y).get();
-            const Tile* tile = campaign.tile_map.item(x, y).get();
-            if (!resource || !tile || !is_city_resource_kind(resource->id)) continue;
-            if (const int side = holding_side(campaign, MapPosition(x, y)); side < 2) ++turn.towns[size_t(side)];
-        }
-    std::array<std::set<int32_t>, 2> areas;
-    const int moving_side =
-        side_of(campaign.axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied);
-    for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id) {
-        const auto& country = campaign.country_array.item(id);
-        const int side = country ? side_of(country->alignment) : -1;
-        if (side < 0) continue;
-        // A country that only leans to a side, or has fallen, spends nothing of the side's.
-        if (country->is_at_war() && !country->surrendered) turn.mpp[size_t(side)] += country->mpp;
-        if (is_major_country_id(id) && country->research) {
-            const Array<int>& levels = country->research->level_array;
-            for (int32_t area = levels.lower(); area <= levels.upper(); ++area) {
-                turn.research[size_t(side)] += levels.item(area);
-                if (levels.item(area) > 0) areas[size_t(side)].insert(area);
-            }
-        }
-        if (is_major_country_id(id) && side == moving_side && country->diplomacy && chits_before_turn.contains(id)) {
-            const std::vector<int32_t> now = placed_chits(*country), &before = chits_before_turn[id];
-            for (size_t target = 0; target < now.size() && target < before.size(); ++target)
-                turn.chits += std::max(0, now[target] - before[target]);
-        }
-        const bool at_war = country->activation == Country::at_war;
-        if (at_war && !last_at_war[id]) ++turn.wars_begun;
-        if (at_war && at_war_before_turn.contains(id) && !at_war_before_turn[id]) turn.declared.push_back(id);
+    // The last step of passing the turn: the game as the next side's turn begins, as its autosave has it.
+    if (settings.store_folder.empty() || routine != "reset_war_map_surface" || game->campaign->game_over) return;
+    const int32_t after = settings.opened_after + int32_t(summary.side_turns.size());
+    try {
+        store_saved_game_file(file_system::game_path(settings.store_folder),
+                              "side-turn " + std::to_string(after) + ".sav", *saved_game());
+    } catch (const std::exception& failure) {
+        note_failure("the game after side-turn " + std::to_string(after) + " was not kept: " + failure.what());
     }
-    for (size_t side = 0; side < 2; ++side) turn.research_areas[side] = int32_t(areas[side].size());
-
-    // Units by identity: where they stand now against where they stood; a transport comes and goes with
-    // every embarking and landing, so only its cargo is counted.
-    const StandingUnits now = standing_units(campaign);
-    for (const auto& [unit, standing] : now) {
-        const auto before = last_units.find(unit);
-        if (before == last_units.end()) {
-            if (!standing.transport) ++turn.bought;
-            last_moved[unit] = turn.number;
-        } else if (!(before->second.at == standing.at)) {
-            ++turn.moved;
-            last_moved[unit] = turn.number;
-        } else {
-            last_moved.try_emplace(unit, turn.number - 1);
-        }
-    }
-    for (const auto& [unit, standing] : last_units)
-        if (!now.contains(unit)) {
-            if (!standing.transport) ++turn.lost;
-            last_moved.erase(unit);
-        }
-    follow_cities(turn.date);
-    return turn;
+    game->rnd.set_seed(reseed(settings.seed, after));
+    count.take_stock(*game->campaign);
 }
 
-SelfPlaySummary play_whole_game(const SelfPlaySettings& settings,
-                                std::function<void(SelfPlayWindow&, const SideTurn&)> after_side_turn)
+void SelfPlay::play_people_game()
+{
+    if (!start_new_game()) return;
+    while (summary.failures.empty()) {
+        const Campaign& campaign = *game->campaign;
+        // The person ends the turn as it opened.
+        if (!count.person_side_turn_ended(campaign)) break;
+        if (after_side_turn) after_side_turn(*this, summary.side_turns.back());
+        count.take_stock(campaign);
+        handle_end_turn(*game, *view);
+    }
+}
+
+void SelfPlay::note_end()
+{
+    if (!game) return;
+    summary.game_over = game->campaign->game_over;
+    summary.end_date = iso_date(game->campaign->date);
+    count.note_war_end(*game);
+    count.note_last_state(*game->campaign);
+    summary.victory_summary.assign(view->victory_texts.begin(), view->victory_texts.end());
+}
+
+SelfPlaySummary play_whole_game(const SelfPlaySettings& settings, AfterSideTurn after_side_turn)
 {
     const Clock::time_point start = Clock::now();
-    // Nobody watches or listens: SDL's drivers without a screen or a sound device, unless others are named.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // A signal to end ends the program, as it ends any other (SDL would turn it into a quit message).
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
-    WindowSystem::get().set_unseen(true);
+    SelfPlaySummary summary;
+    if (settings.mode == SelfPlaySettings::Mode::email) {
+        summary.failures.push_back("an e-mail game is played on the window (play_email_game_on_window)");
+        return summary;
+    }
     PlayFolder folder(settings.data_folder);
     clock::ScopedTestClock test_clock;
-    set_message_box_responder([](const MessageBoxRequest&) { return 1; });
-
-    SelfPlaySummary summary;
     {
-        SelfPlayWindow window(folder.game_path(), settings);
-        watch_error_log([&window](const std::string& line) {
+        SelfPlay play(folder.game_path(), settings);
+        watch_error_log([&play](const std::string& line) {
             std::fprintf(stderr, "autoplay: %s\n", line.c_str());
-            window.summary.failures.push_back(line);
+            play.note_failure(line);
         });
-        window.after_side_turn = std::move(after_side_turn);
-        window.make();
-        if (window.runable) {
-            window.show();
-            window.show_splash_1 = false;
-            window.show_main_screen = true;
-            window.debug_ai = settings.mode == SelfPlaySettings::Mode::computer;
-            if (!window.debug_ai) {
-                window.play_people_game();
-            } else if (!settings.opened_game.empty()) {
-                // A kept game as the autosave of a game against the computer, taken up again from the main
-                // menu as the last game.
-                const TextOfKey text = window.text_of_key();
-                const std::filesystem::path folder =
-                    file_system::native_path(window.program_folder() + save_folders(text, false).front());
-                std::filesystem::create_directories(folder);
-                std::filesystem::copy_file(settings.opened_game, folder / autosave_file_name(text),
-                                           std::filesystem::copy_options::overwrite_existing);
-                window.on_menu_command(MenuCommandIds::continue_last_game);
-            } else {
-                // The main menu's first button: a new game against the computer, played to its end inside it.
-                const Rect button = window.main_menu_button_rectangle(1);
-                window.on_left_button_down(0, button.left + 10, button.top + 10);
-                window.on_left_button_up(0, button.left + 10, button.top + 10);
-            }
-            if (window.game) {
-                window.summary.game_over = window.game->campaign->game_over;
-                window.summary.end_date = iso_date(window.game->campaign->date);
-                window.note_war_end();
-                window.note_last_state();
-            }
-        } else {
-            window.summary.failures.push_back("the game did not start in " + folder.game_path());
+        play.after_side_turn = std::move(after_side_turn);
+        if (play.start_up()) {
+            if (settings.mode != SelfPlaySettings::Mode::computer)
+                play.play_people_game();
+            else if (!settings.opened_game.empty())
+                play.open_kept_game();
+            else
+                play.start_new_game();
+            play.note_end();
         }
-        if (window.exists()) window.destroy();
         watch_error_log({});
-        summary = std::move(window.summary);
+        summary = std::move(play.summary);
     }
-    set_message_box_responder({});
-    WindowSystem::get().set_unseen(false);
     summary.seconds = seconds_since(start);
     return summary;
 }

@@ -5,9 +5,10 @@
 // end of turn is through (a person, the other player of a network game, the decided war) is the play mode's:
 // the view tells it through `hand_over`; the computer's turn it plays itself.
 //
-// Every rule a side-turn meets, the computer's passes and the loops' arrivals included, is the core's; what a
-// whole game still takes from the window is the opening of an e-mail turn and a new game from the settings
-// file. A strike is the core's (commit_unit_combat), each one resolved through combat_strike, where a game
+// Every rule a side-turn meets, the computer's passes and the loops' arrivals included, is the core's, and so
+// are a new game from the settings file (rules/turn/game_start.h) and a stored game opened again
+// (rules/turn/game_opening.h); what a whole game still takes from the window is the opening of an e-mail
+// turn. A strike is the core's (commit_unit_combat), each one resolved through combat_strike, where a game
 // that counts its strikes may watch them.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "rules/turn/weather.h"
 #include "support/failure.h"
 #include "support/options.h"
+#include "support/settings_text.h"
 
 namespace qvk {
 
@@ -30,6 +31,18 @@ std::unique_ptr<Game> new_game_of_campaign(std::shared_ptr<Campaign> campaign, s
     options->set_difficulty(0);
     options->set_computer_experience_bonus(0.0f);
     return game;
+}
+
+void take_game_option_settings(Options& options, const Campaign& campaign, const SettingsText& settings)
+{
+    options.set_fog_of_war(settings.setting_is_on("#FOG_OF_WAR="));
+    options.set_weather(settings.setting_is_on("#WEATHER="));
+    options.set_undo_moves(settings.setting_is_on("#UNDO_MOVES="));
+    options.set_allow_changes(settings.setting_is_on("#ALLOW_CHANGES="));
+    options.set_production_delay(settings.setting_is_on("#PRODUCTION_DELAY="));
+    options.set_soft_build_limits(settings.setting_is_on("#SOFT_BUILD_LIMITS="));
+    if (campaign.research) options.set_research(settings.setting_is_on("#RESEARCH="));
+    if (campaign.diplomacy) options.set_diplomacy(settings.setting_is_on("#DIPLOMACY="));
 }
 
 void prepare_first_turn(Game& game, TurnView& view)

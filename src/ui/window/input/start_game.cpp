@@ -46,19 +46,7 @@ MainWindow::CampaignChoice MainWindow::select_campaign()
     return choice;
 }
 
-void MainWindow::take_game_option_settings()
-{
-    Options& options = *game->options;
-    const Campaign& campaign = *game->campaign;
-    options.set_fog_of_war(setting_is_one(*this, "#FOG_OF_WAR="));
-    options.set_weather(setting_is_one(*this, "#WEATHER="));
-    options.set_undo_moves(setting_is_one(*this, "#UNDO_MOVES="));
-    options.set_allow_changes(setting_is_one(*this, "#ALLOW_CHANGES="));
-    options.set_production_delay(setting_is_one(*this, "#PRODUCTION_DELAY="));
-    options.set_soft_build_limits(setting_is_one(*this, "#SOFT_BUILD_LIMITS="));
-    if (campaign.research) options.set_research(setting_is_one(*this, "#RESEARCH="));
-    if (campaign.diplomacy) options.set_diplomacy(setting_is_one(*this, "#DIPLOMACY="));
-}
+void MainWindow::take_game_option_settings() { qvk::take_game_option_settings(*game->options, *game->campaign, *this); }
 
 void MainWindow::clear_selection_lists()
 {

@@ -1,0 +1,75 @@
+// What a self-played game counts of each side-turn, from the game alone: where the units stood as the
+// side-turn began, who was at war, the chits placed, the strikes; then the side-turn's line, the watched
+// cities that changed hands, and as play stops the war's end, the idle units and the Axis's minors.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/map_position.h"
+#include "self_play_summary.h"
+
+namespace qvk {
+class Campaign;
+class Game;
+class Unit;
+} // namespace qvk
+
+namespace qvk::autoplay {
+
+class SideTurnCount {
+public:
+    // The lines go into the summary, numbered on from the settings' opened_after.
+    SideTurnCount(const SelfPlaySettings& settings, SelfPlaySummary& summary);
+
+    // What the next side-turn's line counts from: the game as it stands now.
+    void take_stock(const Campaign& campaign);
+    // The computer's turn begins: who is at war, and the diplomacy chits of the major powers.
+    void computer_turn_begins(const Campaign& campaign);
+    // The line of the side-turn just played, counted from the last stock taken.
+    SideTurn side_turn_line(const Campaign& campaign);
+    // A person ends the side-turn as it opened: false when play stops before (the war decided, the side-turn
+    // limit reached, the campaign's last date passed); otherwise its line is the summary's last.
+    bool person_side_turn_ended(const Campaign& campaign);
+    // A strike between the two tiles, resolved by `resolve`: counted for the side of the striking unit, and
+    // as futile when it changed neither the striking unit nor the one struck.
+    void strike(const Campaign& campaign, const MapPosition& attacker, const MapPosition& defender,
+                const std::function<void()>& resolve);
+    // A game opened anew holds units of its own: none of them moved before.
+    void forget_units() { last_moved.clear(); }
+
+    // What the summary keeps of the game: the war's end once decided; the idle units and the Axis's minors as
+    // play stops.
+    void note_war_end(const Game& game);
+    void note_last_state(const Campaign& campaign);
+
+private:
+    const SelfPlaySettings& settings;
+    SelfPlaySummary& summary;
+    // Where each unit stood at the end of the side-turn before (a transport's cargo where the transport is).
+    StandingUnits last_units;
+    std::map<int32_t, bool> last_at_war;
+    // At the start of the computer's turn: who was at war, and the diplomacy chits of the major powers.
+    std::map<int32_t, bool> at_war_before_turn;
+    std::map<int32_t, std::vector<int32_t>> chits_before_turn;
+    int32_t strikes = 0;
+    std::chrono::steady_clock::time_point side_turn_start;
+    // The side-turn each unit last stood elsewhere (or came onto the map), counted from the game's start.
+    std::map<const Unit*, int32_t> last_moved;
+    // The watched cities found on the map, with the country that controlled each at the end of the side-turn
+    // before.
+    struct WatchedCity {
+        std::string name;
+        MapPosition at;
+        int32_t controller = -1;
+    };
+    std::vector<WatchedCity> cities;
+    bool cities_looked_for = false;
+    void follow_cities(const Campaign& campaign, const std::string& date);
+};
+
+} // namespace qvk::autoplay
