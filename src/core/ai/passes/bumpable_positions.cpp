@@ -44,10 +44,7 @@ bool ProtectiveMovement::bumpable_land_garrison_position(const MapPosition& garr
                        (!own_country_only || unit.country_id == plan_country) && plan_spares_unit(q) &&
                        !guard_must_stay(q, towns_and_works);
             };
-            walk_replacements(p, U::corps, at_war, by_rail, eligible, [&](const LandUnit&, const MapPosition&) {
-                found = true;
-                return false; // every candidate is looked at
-            });
+            found = replacement_offered(p, U::corps, at_war, by_rail, eligible);
         }
     return found;
 }
@@ -70,10 +67,7 @@ bool ProtectiveMovement::bumpable_special_unit_position(const MapPosition& posit
     for (const bool by_rail : {false, true})
         for (int32_t kind = U::corps; kind <= U::paratroops; ++kind) {
             if (found || (by_rail && !operational_allowed)) continue;
-            walk_replacements(p, kind, at_war, by_rail, eligible, [&](const LandUnit&, const MapPosition&) {
-                found = true;
-                return false; // every candidate is looked at
-            });
+            found = replacement_offered(p, kind, at_war, by_rail, eligible);
         }
     return found;
 }

@@ -17,6 +17,7 @@
 #include "model/land_unit.h"
 #include "model/map_position.h"
 #include "rules/game.h"
+#include "rules/movement/movement_range.h"
 #include "rules/turn/checked_country.h"
 #include "support/function_ref.h"
 #include "support/unit_ids.h"
@@ -75,10 +76,15 @@ public:
     // the target, nearest first for each power, each with its movement range in the context's movement list
     // (the reach test is the walk's). By rail (`by_rail`): every unit of the map, column by column; a friendly
     // unit of the kind that passes `eligible` and may move by rail gets its operate list in the context's
-    // operate list and is considered when that list holds the target. By road `eligible` is asked too.
+    // operate list and is considered when that list holds the target. By road `eligible` is asked too. The
+    // tests only read the game, and ask for no rail reach of their own (the walk's is at hand while they run).
     using ReplacementTest = FunctionRef<bool(const LandUnit& unit, const MapPosition& position)>;
     void walk_replacements(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
                            ReplacementTest eligible, ReplacementTest consider);
+    // Whether the walk offers any unit. It stops at the first, yet leaves the context's lists as a walk over
+    // every unit leaves them.
+    bool replacement_offered(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
+                             ReplacementTest eligible);
 
     // ---- carrying out a move (protective_moves.cpp) ----
 
@@ -117,6 +123,12 @@ private:
     Game& game;
     PassContext& context;
     PassView& view;
+    MovementRange walk_range; // the range of the unit the walk looks at
+
+    // The walk of walk_replacements; with `lists_as_whole_walk`, a walk that stops leaves the lists as one that
+    // went on to its end (asking no more units) would.
+    void walk(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail, ReplacementTest eligible,
+              ReplacementTest consider, bool lists_as_whole_walk);
 
     // ---- the defence of capitals and weak fronts (protection_of_capitals.cpp, protection_of_weak_fronts.cpp) ----
 

@@ -79,23 +79,64 @@ bool ProtectiveMovement::tile_owner_at_war(const MapPosition& p) const
 void ProtectiveMovement::walk_replacements(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
                                            ReplacementTest eligible, ReplacementTest consider)
 {
+    walk(target, unit_kind, at_war, by_rail, eligible, consider, false);
+}
+
+bool ProtectiveMovement::replacement_offered(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
+                                             ReplacementTest eligible)
+{
+    bool offered = false;
+    walk(
+        target, unit_kind, at_war, by_rail, eligible,
+        [&](const LandUnit&, const MapPosition&) {
+            offered = true;
+            return true;
+        },
+        true);
+    return offered;
+}
+
+void ProtectiveMovement::walk(const MapPosition& target, int32_t unit_kind, bool at_war, bool by_rail,
+                              ReplacementTest eligible, ReplacementTest consider, bool lists_as_whole_walk)
+{
     Game& rules = game;
     if (!by_rail) {
         // The list is empty exactly when no unit of the kind can reach the target.
-        for (const auto& q :
-             rules.friendly_unit_position_within_range_of_position(target, unit_kind, 1.0f, at_war, false)) {
-            auto unit = land_unit_at(*q);
+        const PositionList found =
+            rules.friendly_unit_position_within_range_of_position(target, unit_kind, 1.0f, at_war, false);
+        const std::vector<std::shared_ptr<MapPosition>>& candidates = found.items();
+        // Each land unit of the list leaves its range in the movement list, so after the walk it holds the last
+        // one's; the list is made for a unit only when the walk asks about it or leaves it behind.
+        size_t last_land = candidates.size();
+        for (size_t i = candidates.size(); i-- > 0;)
+            if (land_unit_at(*candidates[i])) {
+                last_land = i;
+                break;
+            }
+        auto range_of = [&](const LandUnit& unit, const MapPosition& q) {
+            rules.unit_movement_range(unit, q, {}, walk_range);
+            return walk_range.reaches(target);
+        };
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const MapPosition& q = *candidates[i];
+            auto unit = land_unit_at(q);
             if (!unit) continue;
-            context.unit_movement_list = rules.calculate_unit_movement_range_list(*unit, *q, PositionList());
-            if (rules.edge_list_has_map_position(context.unit_movement_list, target) && eligible(*unit, *q) &&
-                consider(*unit, *q))
-                return;
+            const bool reaches = range_of(*unit, q);
+            if (reaches || i == last_land)
+                context.unit_movement_list = UnitMovementCalculations::edge_list_of(walk_range);
+            if (!reaches || !eligible(*unit, q) || !consider(*unit, q)) continue;
+            if (lists_as_whole_walk && i < last_land) {
+                const MapPosition& last = *candidates[last_land];
+                range_of(*land_unit_at(last), last);
+                context.unit_movement_list = UnitMovementCalculations::edge_list_of(walk_range);
+            }
+            return;
         }
         return;
     }
     // Only the units of the kind can pass: their cells from the index, in the order of the list of every unit's
     // position. The operate list is left as a walk over that list leaves it, emptied for each unit, for the
-    // last one too.
+    // last one too; it is filled for a unit only when the walk asks about it or leaves it behind.
     const UnitIndex& index = rules.units_by_type();
     auto holds_unit = [&](const UnitIndex::Cell& cell) {
         return cell.x < rules.map_width && cell.y < rules.map_height && rules.campaign->unit_map.item(cell.x, cell.y);
@@ -107,16 +148,27 @@ void ProtectiveMovement::walk_replacements(const MapPosition& target, int32_t un
     const auto last_unit = std::find_if(every_unit.rbegin(), every_unit.rend(), holds_unit);
     const bool last_of_kind = !of_kind.empty() && last_unit != every_unit.rend() && of_kind.back() == *last_unit;
     const bool any_unit = last_unit != every_unit.rend();
-    for (const UnitIndex::Cell& cell : of_kind) {
+    // Whether the walk stops at the unit on the cell.
+    auto visit = [&](const UnitIndex::Cell& cell, bool last, bool asked) {
         const MapPosition q(cell.x, cell.y);
         context.unit_operate_list.wipe_out();
         auto unit = land_unit_at(q);
-        if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !eligible(*unit, q) ||
-            !operational_move_allowed(game, *unit, q))
-            continue;
+        if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !operational_move_allowed(game, *unit, q))
+            return false;
+        // The rail reach is asked before `eligible`, the dearer test, which matters only for a unit that takes the
+        // target or leaves its list behind: both only read the game.
         const PositionValueList& reach = rules.operate_places(q, false);
+        const bool takes = asked && reach.has(target);
+        if ((!takes && !last) || !eligible(*unit, q)) return false;
         for (const MapPosition& place : reach) context.unit_operate_list.extend(std::make_shared<MapPosition>(place));
-        if (reach.has(target) && consider(*unit, q)) return;
+        return takes && consider(*unit, q);
+    };
+    for (size_t i = 0; i < of_kind.size(); ++i) {
+        const bool last = i + 1 == of_kind.size();
+        if (!visit(of_kind[i], last, true)) continue;
+        if (!lists_as_whole_walk) return;
+        if (!last) visit(of_kind.back(), true, false);
+        break;
     }
     if (any_unit && !last_of_kind) context.unit_operate_list.wipe_out();
 }
