@@ -314,13 +314,18 @@ TEST(WholeGame, EveryDataFolderPlaysTheSameGame)
     std::filesystem::remove_all(folder);
 }
 
-// The game stored as each side-turn is handed on (the autosave), read back from the main menu's continue and
+// The game stored as each side-turn is handed on (as its autosave), opened again as a stored game opens and
 // played on with the same random numbers, plays the side-turns the game played without it, and keeps the
-// same game side-turn by side-turn.
+// same game side-turn by side-turn: against the computer, and between people at one screen, where the side
+// to move gives its password again.
 TEST(WholeGame, AGameStoredBetweenSideTurnsAndReadBackPlaysOnAsItWould)
 {
-    for (const std::string& difference : reload_differences(sample_settings(reload_side_turns), 2, 2))
-        ADD_FAILURE() << difference;
+    for (const SelfPlaySettings::Mode mode : {SelfPlaySettings::Mode::computer, SelfPlaySettings::Mode::hotseat}) {
+        SelfPlaySettings settings = sample_settings(reload_side_turns);
+        settings.mode = mode;
+        for (const std::string& difference : reload_differences(settings, 2, 2))
+            ADD_FAILURE() << (mode == SelfPlaySettings::Mode::hotseat ? "at one screen: " : "") << difference;
+    }
 }
 
 } // namespace whole_game_test

@@ -198,20 +198,25 @@ bool SelfPlay::open_kept_game()
         note_failure("the kept game was refused: " + read.refusal);
         return false;
     }
-    // The game as its turn began: the random numbers as the stored game's, the turn's start played whole.
+    const bool computer = settings.mode == SelfPlaySettings::Mode::computer;
+    if (read.turn->options->ai != computer) {
+        note_failure("the kept game is not one of the settings' mode");
+        return false;
+    }
+    // The game as the next side's turn begins: the random numbers as the stored game's, then the turn's start
+    // as the end of the turn before goes on to it.
     PlayRecord record;
     std::unique_ptr<Game> opened =
-        game_of_saved_game(*read.turn, std::move(read.turn->campaign), record, support.program_folder(), true);
+        game_of_saved_game(*read.turn, std::move(read.turn->campaign), record, support.program_folder(), computer);
     take_up(std::move(opened), std::move(record));
     rebuild_opened_game(*game);
     game->rnd.set_seed(reseed(settings.seed, settings.opened_after));
     count.take_stock(*game->campaign);
     stock_taken_at_start = true;
-    const Options& options = *game->options;
-    view->ai_turn = view->playing_replay = options.ai;
-    if (!options.ai) {
-        note_failure("the kept game is not a game against the computer");
-        return false;
+    view->ai_turn = view->playing_replay = computer;
+    if (!computer) {
+        hand_over(TurnHandOver::person_turn);
+        return true;
     }
     start_computer_turn(*game, *view);
     play_computer_turn();
@@ -292,9 +297,8 @@ void SelfPlay::on_phase(std::string_view routine)
     count.take_stock(*game->campaign);
 }
 
-void SelfPlay::play_people_game()
+void SelfPlay::play_people_turns()
 {
-    if (!start_new_game()) return;
     while (summary.failures.empty()) {
         const Campaign& campaign = *game->campaign;
         // The person ends the turn as it opened.
@@ -333,12 +337,9 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings, AfterSideTurn 
         });
         play.after_side_turn = std::move(after_side_turn);
         if (play.start_up()) {
-            if (settings.mode != SelfPlaySettings::Mode::computer)
-                play.play_people_game();
-            else if (!settings.opened_game.empty())
-                play.open_kept_game();
-            else
-                play.start_new_game();
+            const bool started = settings.opened_game.empty() ? play.start_new_game() : play.open_kept_game();
+            // Against the computer the game is played to its end as it starts; between people turn by turn.
+            if (started && settings.mode != SelfPlaySettings::Mode::computer) play.play_people_turns();
             play.note_end();
         }
         watch_error_log({});

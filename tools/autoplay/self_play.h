@@ -68,10 +68,11 @@ public:
     // A new game of the settings' campaign in their mode, from the settings file, to its first turn: against
     // the computer it is played to the end inside. False when the campaign is missing.
     bool start_new_game();
-    // The settings' kept game taken up again as its turn begins, and played on to the end.
+    // The settings' kept game taken up again as the next side's turn begins: against the computer played on to
+    // the end, between people to the person's turn. False when it is refused.
     bool open_kept_game();
-    // A game between people, from its first turn to its end (or to the side-turn limit).
-    void play_people_game();
+    // The turns of a game between people, each ended as it opens, to its end (or to the side-turn limit).
+    void play_people_turns();
     // What the summary keeps as play stops: the war's end, the victory summary, the idle units.
     void note_end();
 

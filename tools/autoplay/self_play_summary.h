@@ -30,23 +30,23 @@ std::string iso_date(const Date& date);
 
 struct SelfPlaySettings {
     // Against the computer, its debug switch giving it every side; or a game between people at one screen
-    // or by e-mail, where each person ends the turn as it opens, from the game menu, and the turn is handed
-    // over as the play mode hands it over (at one screen: the autosave and the side's password; by e-mail:
-    // the turn stored in the e-mail folder, the main menu, and the turn opened again from the multiplayer
-    // menu's continue, with the side's password).
+    // or by e-mail, where each person ends the turn as it opens, and the turn is handed over as the play mode
+    // hands it over (at one screen: the autosave and the side's password; by e-mail: the turn stored in the
+    // e-mail folder and opened again by the other side, with its password).
     enum class Mode { computer, hotseat, email };
     Mode mode = Mode::computer;
     std::filesystem::path data_folder;    // the game's data folder, read only
     std::string campaign = "Europe 1939"; // a campaign of its Campaigns folder, without ".cgn"
     uint32_t seed = 1;
     int32_t side_turn_limit = 0; // 0: to the end of the game
-    // With a folder: each time a side-turn has been passed to the side that moves next, the game's autosave
-    // is written, as it is before a person's turn, and kept there as "side-turn N.sav" (N the side-turn
-    // just played); then the random numbers go on from reseed(seed, N), and what the next side-turn's line
-    // counts starts from the game as stored.
+    // With a folder: each time a side-turn has been passed to the side that moves next, the game is stored as
+    // its autosave stores it and kept there as "side-turn N.sav" (N the side-turn just played); then the
+    // random numbers go on from reseed(seed, N), and what the next side-turn's line counts starts from the
+    // game as stored.
     std::filesystem::path store_folder;
-    // A game so kept, taken up again as the last game's autosave from the main menu instead of a new game:
-    // the random numbers from reseed(seed, opened_after) on, the side-turns numbered on from opened_after.
+    // A game so kept (against the computer or at one screen), opened again as a stored game opens instead of
+    // a new game and taken up as the next side's turn begins: the random numbers from reseed(seed,
+    // opened_after) on, the side-turns numbered on from opened_after.
     std::filesystem::path opened_game;
     int32_t opened_after = 0;
 };

@@ -225,7 +225,8 @@ SideTurn SideTurnCount::side_turn_line(const Campaign& campaign)
 bool SideTurnCount::person_side_turn_ended(const Campaign& campaign)
 {
     if (campaign.game_over) return false;
-    if (settings.side_turn_limit > 0 && int32_t(summary.side_turns.size()) >= settings.side_turn_limit) return false;
+    const int32_t played = settings.opened_after + int32_t(summary.side_turns.size());
+    if (settings.side_turn_limit > 0 && played >= settings.side_turn_limit) return false;
     if (campaign.date > campaign.end_date) {
         summary.past_end_date = true;
         return false;
