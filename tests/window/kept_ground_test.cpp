@@ -241,6 +241,17 @@ void touch_sheet(Surface& sheet)
         for (int32_t x = y % 5; x < b.width(); x += 7) b.set_pixel(x, y, b.pixel(x, y) ^ 0x00405060);
 }
 
+// A unit hidden by the fog, and another only spotted: its strength is kept from view.
+void hide_a_unit_and_keep_anothers_strength(GameDrawWindow& w)
+{
+    Campaign& c = *w.game->campaign;
+    const MapPosition hidden = unit_beside_a_free_tile(w).unit;
+    const MapPosition kept_from_view =
+        unit_on_view(w, [&](const Unit& u) { return &u != c.unit_map.item(hidden.x, hidden.y).get(); });
+    c.fog_of_war_map.put(Fog::hidden, hidden.x, hidden.y);
+    c.fog_of_war_map.put(Fog::spotted, kept_from_view.x, kept_from_view.y);
+}
+
 const Case cases[] = {
     {"nothing", [](GameDrawWindow&) {}},
     {"a unit moves", move_a_unit_down},
@@ -344,12 +355,7 @@ const Case cases[] = {
      [](GameDrawWindow& w) {
          w.game->options->fog_of_war = true;
          w.unit_strength_values = true;
-         Campaign& c = *w.game->campaign;
-         const MapPosition hidden = unit_beside_a_free_tile(w).unit;
-         const MapPosition kept_from_view =
-             unit_on_view(w, [&](const Unit& u) { return &u != c.unit_map.item(hidden.x, hidden.y).get(); });
-         c.fog_of_war_map.put(Fog::hidden, hidden.x, hidden.y);
-         c.fog_of_war_map.put(Fog::spotted, kept_from_view.x, kept_from_view.y);
+         hide_a_unit_and_keep_anothers_strength(w);
      }},
     {"an air unit's ranges are marked", mark_air_ranges, 1, Point{54, 22}},
     {"a unit's sheet is painted anew", [](GameDrawWindow& w) { touch_sheet(*w.unit_surface); }},
@@ -476,6 +482,59 @@ std::vector<Case> as_played_cases()
     return out;
 }
 
+// A window that draws every pass of the unit layer whole, the second one over the first too.
+class WholeUnitPasses : public GameDrawWindow {
+public:
+    template <class Folder>
+    explicit WholeUnitPasses(Folder&& folder) : GameDrawWindow(std::forward<Folder>(folder))
+    {
+        cut_repeated_unit_pass = false;
+    }
+};
+
+class UnitPassAgain : public ::testing::TestWithParam<Case> {};
+
+// The fog draws the unit layer a second time, after the units the intelligence reports: where it asks for
+// the copies of the first pass again, the map is the map with both passes drawn whole.
+TEST_P(UnitPassAgain, TheMapIsTheMapWithBothPassesDrawnWhole)
+{
+    const Case& c = GetParam();
+    GameDrawWindow cut{fixtures::sample_data_folder()};
+    WholeUnitPasses whole{fixtures::sample_data_folder()};
+    for (GameDrawWindow* w : {&cut, static_cast<GameDrawWindow*>(&whole)}) {
+        set_up(*w, c.start, true);
+        ASSERT_TRUE(w->game->options->fog_of_war) << "the sample data's settings hide the enemy";
+        repaint(*w);
+        repaint(*w);
+        for (int32_t i = 0; i < c.times; ++i) {
+            c.change(*w);
+            repaint(*w);
+        }
+    }
+    EXPECT_TRUE(view_pixels(cut) == view_pixels(whole));
+}
+
+const Case unit_pass_cases[] = {
+    {"nothing", [](GameDrawWindow&) {}},
+    {"a unit moves", move_a_unit_down},
+    {"a unit's strength falls", [](GameDrawWindow& w) { unit_at(w, unit_beside_a_free_tile(w).unit).strength -= 1; }},
+    {"the fog hides a unit and keeps another's strength", hide_a_unit_and_keep_anothers_strength},
+    {"research values flipped", [](GameDrawWindow& w) { w.research_values = !w.research_values; }},
+    {"the units and their counters show the ground through every third row, under the values too",
+     [](GameDrawWindow& w) {
+         for (Surface* sheet : {w.counter_surface.get(), w.unit_surface.get(), w.unit_mirrored_surface.get()}) {
+             Bitmap& b = *sheet->bitmap();
+             const ColorRef key = sheet->color_key().value().low;
+             for (int32_t y = 0; y < b.height(); y += 3)
+                 for (int32_t x = 0; x < b.width(); ++x) b.set_pixel(x, y, key);
+         }
+     }},
+    {"3D units flipped", [](GameDrawWindow& w) { w.three_d_units = !w.three_d_units; }},
+    {"a unit is selected and let go", select_or_let_go, 2},
+    {"the view scrolls right", scroll(2, 0)},
+    {"the view scrolls by a screen", scroll(14, 0)},
+};
+
 std::string case_name(const ::testing::TestParamInfo<Case>& info)
 {
     std::string name;
@@ -485,6 +544,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), case_name);
 INSTANTIATE_TEST_SUITE_P(AsPlayed, KeptGround, ::testing::ValuesIn(as_played_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(AsPlayed, UnitPassAgain, ::testing::ValuesIn(unit_pass_cases), case_name);
 
 } // namespace kept_ground_test
 } // namespace qvk

@@ -292,6 +292,9 @@ public:
 protected:
     // Whether the window holds the keyboard focus (the real window's; tests may say otherwise).
     virtual bool window_has_focus() const { return has_focus(); }
+    // Whether a pass of the unit layer that asks again for the copies of the one just before it makes only
+    // what changes pixels (tests draw it whole, to compare).
+    bool cut_repeated_unit_pass = true;
 
     // A sheet's sprite put into a panel box on the screen: in full screen a keyed fast copy onto the primary
     // surface (its result logged under `label`), in a window through a memory context keyed on the sprite's
@@ -511,7 +514,24 @@ private:
         std::vector<BitmapPtr> last_sources;
         const Bitmap* bitmap = nullptr;
         uint64_t version = 0;
+        // The copies the last pass of the unit layer asked for, blits[first, end), and the surface's count of
+        // writes as it ended. A pass of the unit layer right after it is held back from `held` on, until it
+        // is known whether it asks for the same copies.
+        struct UnitPass {
+            bool known = false;
+            size_t first = 0;
+            size_t end = 0;
+            uint64_t version = 0;
+        } unit_pass;
+        bool holding = false;
+        size_t held = 0;
     } map_overlay;
+    // A pass of the unit layer begins (true when it is held back) and ends, from blits[first] on.
+    bool begin_unit_pass();
+    void end_unit_pass(size_t first);
+    // The copies of the unit pass held back made at once (unless the whole repaint is held back): what
+    // comes next is drawn as it comes.
+    void stop_holding_unit_pass();
     // Notes a copy onto the map surface while the overlay is recorded; true when it is held back.
     bool note_map_overlay_blit(const Surface& target, Surface& source, const Rect& from, const Point& at,
                                std::string_view label);

@@ -47,7 +47,12 @@ public:
         for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
             for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i) visit(j * columns_ + i);
     }
-    void mark(int32_t n) { marks_[size_t(n)] = 1; }
+    void mark(int32_t n)
+    {
+        marks_[size_t(n)] = 1;
+        any_ = true;
+    }
+    bool any() const { return any_; }
     void mark(const Rect& box)
     {
         cells_of(box, [&](int32_t n) { mark(n); });
@@ -103,6 +108,7 @@ private:
     Rect bounds_;
     int32_t columns_, rows_;
     std::vector<uint8_t> marks_;
+    bool any_ = false;
 };
 
 // Boxes that cover the given ones (inside `bounds`) and never overlap, so that each pixel is copied once:
@@ -196,6 +202,86 @@ std::vector<Rect> joined_down(std::vector<Rect> boxes)
         else
             joined.push_back(b);
     return joined;
+}
+
+// Calls `piece` with each copy of [first, last) that meets a marked cell of `cells` and each part of it inside
+// `boxes`, the boxes over those cells (a text whole: it is never written in pieces). The boxes are listed by
+// the rows of cells they span, so that a copy meets only the boxes of its own rows.
+template <class Piece>
+void pieces_in_cells(const OverlayBlit* first, const OverlayBlit* last, const KeptGroundCells& cells,
+                     const std::vector<Rect>& boxes, const Rect& bounds, Piece&& piece)
+{
+    constexpr int32_t cell = KeptGroundCells::cell;
+    const int32_t rows = (bounds.height() + cell - 1) / cell;
+    std::vector<std::vector<uint32_t>> boxes_of_row(size_t(std::max(rows, 0)));
+    const auto row_of = [&](int32_t y) { return std::clamp((y - bounds.top) / cell, 0, rows - 1); };
+    for (uint32_t k = 0; k < boxes.size(); ++k)
+        for (int32_t r = row_of(boxes[k].top); r <= row_of(boxes[k].bottom - 1); ++r)
+            boxes_of_row[size_t(r)].push_back(k);
+    for (; first != last; ++first) {
+        const OverlayBlit& b = *first;
+        if (!cells.meets(b.box())) continue;
+        if (b.text) {
+            piece(b, b.box());
+            continue;
+        }
+        const Rect box = b.box().intersect(bounds);
+        const int32_t top = row_of(box.top);
+        for (int32_t r = top; r <= row_of(box.bottom - 1); ++r)
+            for (const uint32_t k : boxes_of_row[size_t(r)]) {
+                // A box of several rows is met once, in the first row the two share.
+                if (r != top && row_of(boxes[k].top) != r) continue;
+                if (const Rect part = box.intersect(boxes[k]); !part.empty()) piece(b, part);
+            }
+    }
+}
+
+// The copies [first, last) asked for again right after they were made, over what they left: a sprite's
+// copy sets its pixels to the sheet's, so it changes nothing, but a text blends with what lies under it and
+// darkens its edges again. Only the cells of the texts change: there every copy is made again, in order, cut
+// to them.
+// True when the sprite's copy sets every pixel of the box: the box lies in it and no pixel of its sheet there
+// is the colour left out.
+bool sets_every_pixel(const OverlayBlit& sprite, const Rect& box)
+{
+    if (sprite.text || !sprite.pixels || sprite.key == ~uint64_t(0) || sprite.box().intersect(box) != box) return false;
+    const ColorRef key = ColorRef(sprite.key) & color_bits;
+    const int32_t dx = sprite.from.left - sprite.at.x, dy = sprite.from.top - sprite.at.y;
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        const ColorRef* row = sprite.pixels->row(y + dy) + dx;
+        for (int32_t x = box.left; x < box.right; ++x)
+            if ((row[x] & color_bits) == key) return false;
+    }
+    return true;
+}
+
+std::vector<OverlayBlit> copies_over_texts(const OverlayBlit* first, const OverlayBlit* last, const Rect& bounds)
+{
+    // A text wholly over the pixels a sprite's copy sets is covered again by that copy, whatever the order:
+    // it changes nothing either. The sprite under a unit's text is one of its own copies, near by in order.
+    constexpr ptrdiff_t near_by = 16;
+    KeptGroundCells texts(bounds);
+    for (const OverlayBlit* b = first; b != last; ++b) {
+        if (!b->text) continue;
+        const Rect box = b->box().intersect(bounds);
+        bool covered = box.empty();
+        for (const OverlayBlit* s = std::max(first, b - near_by); !covered && s != std::min(last, b + near_by); ++s)
+            covered = sets_every_pixel(*s, box);
+        if (!covered) texts.mark(b->box());
+    }
+    std::vector<OverlayBlit> again;
+    if (!texts.any()) return again;
+    pieces_in_cells(first, last, texts, joined_down(texts.boxes()), bounds,
+                    [&](const OverlayBlit& b, const Rect& part) {
+                        OverlayBlit cut = b;
+                        if (!b.text) {
+                            cut.from = Rect::from_size(b.from.left + part.left - b.at.x, b.from.top + part.top - b.at.y,
+                                                       part.width(), part.height());
+                            cut.at = {part.left, part.top};
+                        }
+                        again.push_back(std::move(cut));
+                    });
+    return again;
 }
 
 } // namespace
@@ -391,6 +477,8 @@ void GameDrawWindow::paint_kept_ground_layers()
     MapOverlay& overlay = map_overlay;
     overlay.recording = false;
     overlay.deferring = false;
+    overlay.holding = false;
+    overlay.unit_pass = {};
     map_changes.whole = true;
     map_changes.bitmap = map_surface->bitmap().get();
     map_changes.before = map_changes.bitmap->version();
@@ -456,7 +544,10 @@ bool GameDrawWindow::note_map_overlay_blit(const Surface& target, Surface& sourc
     MapOverlay& overlay = map_overlay;
     if (!overlay.recording || &target != map_surface.get()) return false;
     // A copy from a lost sheet fails, and its failure is logged where it is made.
-    if (source.is_lost() == DDERR_SURFACELOST) release_held_map_overlay();
+    if (source.is_lost() == DDERR_SURFACELOST) {
+        stop_holding_unit_pass();
+        release_held_map_overlay();
+    }
     const BitmapPtr& pixels = source.bitmap();
     const std::optional<ColorKey>& key = source.color_key();
     overlay.blits.push_back({&source, pixels.get(), pixels ? pixels->version() : 0,
@@ -465,12 +556,13 @@ bool GameDrawWindow::note_map_overlay_blit(const Surface& target, Surface& sourc
     if (pixels && (overlay.sources.empty() || overlay.sources.back() != pixels) &&
         std::find(overlay.sources.begin(), overlay.sources.end(), pixels) == overlay.sources.end())
         overlay.sources.push_back(pixels);
-    return overlay.deferring;
+    return overlay.deferring || overlay.holding;
 }
 
 void GameDrawWindow::note_map_overlay_drawn_through_dc(const SurfacePtr& target)
 {
     if (!map_overlay.recording || target != map_surface) return;
+    stop_holding_unit_pass();
     release_held_map_overlay();
     map_overlay.unbounded = true;
 }
@@ -481,7 +573,49 @@ bool GameDrawWindow::note_map_overlay_text(const Surface& target, const OverlayT
     if (!overlay.recording || &target != map_surface.get()) return false;
     overlay.blits.push_back(
         {nullptr, nullptr, 0, 0, Rect::from_size(0, 0, box.width(), box.height()), {box.left, box.top}, "text", text});
-    return overlay.deferring;
+    return overlay.deferring || overlay.holding;
+}
+
+bool GameDrawWindow::begin_unit_pass()
+{
+    MapOverlay& o = map_overlay;
+    const MapOverlay::UnitPass& last = o.unit_pass;
+    // Held back only right after the last pass, when nothing else wrote on the surface since.
+    o.holding = cut_repeated_unit_pass && o.recording && !o.unbounded && last.known && last.end == o.blits.size() &&
+                map_surface && last.version == map_surface->bitmap()->version();
+    o.held = o.blits.size();
+    return o.holding;
+}
+
+void GameDrawWindow::end_unit_pass(size_t first)
+{
+    MapOverlay& o = map_overlay;
+    if (!o.recording || !map_surface) return;
+    if (!o.holding) {
+        o.unit_pass = {true, first, o.blits.size(), map_surface->bitmap()->version()};
+        return;
+    }
+    o.holding = false;
+    o.unit_pass.known = false;
+    const OverlayBlit* copies = o.blits.data();
+    if (std::equal(copies + o.unit_pass.first, copies + o.unit_pass.end, copies + o.held, copies + o.blits.size())) {
+        std::vector<OverlayBlit> again =
+            copies_over_texts(copies + o.unit_pass.first, copies + o.unit_pass.end, map_surface->bounds());
+        o.blits.resize(o.held);
+        o.blits.insert(o.blits.end(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
+    }
+    if (!o.deferring)
+        for (size_t k = o.held; k < o.blits.size(); ++k) make_overlay_blit(o.blits[k], o.blits[k].box());
+}
+
+void GameDrawWindow::stop_holding_unit_pass()
+{
+    MapOverlay& o = map_overlay;
+    if (!o.holding) return;
+    o.holding = false;
+    o.unit_pass.known = false;
+    if (!o.deferring)
+        for (size_t k = o.held; k < o.blits.size(); ++k) make_overlay_blit(o.blits[k], o.blits[k].box());
 }
 
 void GameDrawWindow::make_overlay_blit(const OverlayBlit& b, const Rect& piece)
@@ -538,33 +672,11 @@ void GameDrawWindow::repaint_changed_map_overlay()
     KeptGroundCells painted(bounds);
     for (const Rect& box : overlay.repainted) painted.mark_inside(box);
     for (const Rect& box : most ? boxes : joined_down(changed.boxes(&painted))) restore_kept_ground(box);
-    // The boxes by the rows of cells they span, so that a copy meets only the boxes of its own rows.
-    constexpr int32_t cell = KeptGroundCells::cell;
-    const int32_t rows = (bounds.height() + cell - 1) / cell;
-    std::vector<std::vector<uint32_t>> boxes_of_row(size_t(std::max(rows, 0)));
-    const auto row_of = [&](int32_t y) { return std::clamp((y - bounds.top) / cell, 0, rows - 1); };
-    for (uint32_t k = 0; k < boxes.size(); ++k)
-        for (int32_t r = row_of(boxes[k].top); r <= row_of(boxes[k].bottom - 1); ++r)
-            boxes_of_row[size_t(r)].push_back(k);
-    for (const OverlayBlit& b : overlay.blits) {
-        if (most) {
-            make_overlay_blit(b, b.box());
-            continue;
-        }
-        if (!changed.meets(b.box())) continue;
-        if (b.text) {
-            make_overlay_blit(b, b.box());
-            continue;
-        }
-        const Rect box = b.box().intersect(bounds);
-        const int32_t first = row_of(box.top);
-        for (int32_t r = first; r <= row_of(box.bottom - 1); ++r)
-            for (const uint32_t k : boxes_of_row[size_t(r)]) {
-                // A box of several rows is met once, in the first row the two share.
-                if (r != first && row_of(boxes[k].top) != r) continue;
-                if (const Rect piece = box.intersect(boxes[k]); !piece.empty()) make_overlay_blit(b, piece);
-            }
-    }
+    if (most)
+        for (const OverlayBlit& b : overlay.blits) make_overlay_blit(b, b.box());
+    else
+        pieces_in_cells(overlay.blits.data(), overlay.blits.data() + overlay.blits.size(), changed, boxes, bounds,
+                        [&](const OverlayBlit& b, const Rect& piece) { make_overlay_blit(b, piece); });
     if (!map_changes.whole) map_changes.boxes = boxes;
 }
 
@@ -572,6 +684,7 @@ void GameDrawWindow::finish_map_overlay()
 {
     MapOverlay& overlay = map_overlay;
     if (!overlay.recording) return;
+    stop_holding_unit_pass();
     if (overlay.deferring)
         repaint_changed_map_overlay();
     else if (!map_changes.whole)

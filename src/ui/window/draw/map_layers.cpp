@@ -199,6 +199,8 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
 
         const MapView view = map_view();
         const int32_t last_x = last_painted_column(view), last_y = last_painted_row(view);
+        const size_t first_copy = map_overlay.blits.size();
+        if (unit_layer) begin_unit_pass();
         for (int32_t y = map_offset_y; y <= last_y; ++y)
             for (int32_t parity : {0, 1})
                 for (int32_t x = map_offset_x + parity; x <= last_x; x += 2) {
@@ -257,6 +259,7 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                             draw_sheet_sprite_on_map_surface(this->*layer.light_surface, sprites, object->index, x, y);
                     }
                 }
+        if (unit_layer) end_unit_pass(first_copy);
     });
 }
 
