@@ -6,9 +6,9 @@
 // the view tells it through `hand_over`; the computer's turn it plays itself.
 //
 // Every rule a side-turn meets, the computer's passes and the loops' arrivals included, is the core's, and so
-// are a new game from the settings file (rules/turn/game_start.h) and a stored game opened again
-// (rules/turn/game_opening.h); what a whole game still takes from the window is the opening of an e-mail
-// turn. A strike is the core's (commit_unit_combat), each one resolved through combat_strike, where a game
+// are a new game from the settings file (rules/turn/game_start.h), a stored game opened again
+// (rules/turn/game_opening.h) and an e-mail turn opened (rules/turn/email_turn.h: each game it opens gets a
+// view of its own, the play record moved over). A strike is the core's (commit_unit_combat), each one resolved through combat_strike, where a game
 // that counts its strikes may watch them.
 #pragma once
 

@@ -7,28 +7,30 @@
 #include "model/campaign.h"
 #include "model/saved_game.h"
 #include "rules/turn/game_opening.h"
-#include "support/options.h"
-#include "support/stored_graph.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
 void MainWindow::show_saved_game(SavedGame& saved, std::shared_ptr<Campaign> campaign_shown)
 {
+    std::unique_ptr<Game> opened =
+        game_of_saved_game(saved, std::move(campaign_shown), *this, program_folder(), debug_ai);
+    rebuild_opened_game(*opened);
+    show_opened_game(std::move(opened), saved);
+}
+
+void MainWindow::show_opened_game(std::unique_ptr<Game> opened, const SavedGame& saved)
+{
     draw_main_screen_text_to_screen("");
     draw_small_message_popup_to_screen(localized_text("#LOADING="), false);
     change_cursot_to_wait();
-    set_game(game_of_saved_game(saved, std::move(campaign_shown), *this, program_folder(), debug_ai));
-    // A turn played back is watched by the side not to move: from the first frame on, the map shows what
-    // that side's units see on the game as the turn began, not the fog the file brought.
-    if (playing_replay) game->calculate_ai_fog_of_war(true);
-    Campaign& campaign = *game->campaign;
+    set_game(std::move(opened));
     take_display_settings();
 
     show_main_screen = false;
     show_game = true;
     build_game_screen();
-    rebuild_opened_game(*game);
+    const Campaign& campaign = *game->campaign;
     if (campaign.center_position) center_map_on_map_position(*campaign.center_position, false);
     reset_turn_lists();
     set_game_menu_at_start();

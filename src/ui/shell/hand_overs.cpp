@@ -189,58 +189,33 @@ void MainWindow::store_email_turn()
 
 void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
 {
-    // The side whose turn it now is proves itself before any map is shown; a side that opens its first turn
-    // chooses its password.
-    Options& options = *turn->options;
-    // A decided war is not passed on: the side that did not move last opens its outcome.
-    const bool decided = turn->campaign->game_over;
-    const bool axis = turn->campaign->axis_turn != decided;
-    // Going back from either question opens nothing of the turn.
-    const bool proven = (axis ? options.axis_password : options.allied_password) ? side_gives_password(options, axis)
-                                                                                 : choose_side_password(options, axis);
-    if (!proven) {
-        invalidate();
-        return;
+    switch (qvk::open_email_turn(*turn, *this, program_folder(), debug_ai)) {
+    case EmailTurnOpened::refused: invalidate(); return;
+    case EmailTurnOpened::person_turn: start_person_turn_on_screen(); break;
+    case EmailTurnOpened::decided_game: tell_war_is_over(); break;
     }
-    if (turn->last_campaign && !turn->replay_list.is_empty()) {
-        // The other side's turn, played back on the game as it began and seen, from the first frame on,
-        // as this side sees it.
-        playing_replay = true;
-        // The options again for the game after the replay: the rules object of the replay takes the turn's.
-        std::shared_ptr<Options> options_after_replay = deep_copy(turn->options);
-        show_saved_game(*turn, turn->last_campaign);
-        invalidate();
-        update_window();
-        replay_list = turn->replay_list;
-        animate_replay_list();
-        replay_list.wipe_out();
-        playing_replay = false;
-        // Then the game as the other side left it, with this side to move.
-        set_game(
-            Game::load_sprite_data_files(std::move(turn->campaign), std::move(options_after_replay), program_folder()));
-        game->set_debug_ai(debug_ai);
-        game->calculate_naval_connection_map(true);
-        game->calculate_map_supply(game->campaign->axis_turn);
-        initialize_side_dependent_pictures();
-        reset_war_map_surface();
-    } else {
-        // The turn opens on this side's own view as it sent its last turn (the turn's start keeps it), not
-        // on the view of the side that sent this one; the game keeps the sender's, as after a replay, for the
-        // turn's start that goes back to it.
-        const std::shared_ptr<MapPosition> senders_view = turn->campaign->center_position;
-        if (turn->last_campaign) turn->campaign->center_position = turn->last_campaign->center_position;
-        show_saved_game(*turn, std::move(turn->campaign));
-        game->campaign->center_position = senders_view;
-    }
-    last_campaign = deep_copy(game->campaign);
-    ai_turn = playing_replay = false;
+    change_cursor_to_default();
+}
+
+void MainWindow::email_game_opened(std::unique_ptr<Game> opened, const SavedGame& turn, bool played_back)
+{
+    // A turn played back is watched from its first frame on as the side that opens it sees it.
+    if (played_back) playing_replay = true;
+    show_opened_game(std::move(opened), turn);
+}
+
+void MainWindow::email_game_after_replay(std::unique_ptr<Game> after)
+{
+    playing_replay = false;
+    set_game(std::move(after));
+    initialize_side_dependent_pictures();
+    reset_war_map_surface();
+}
+
+void MainWindow::email_game_shown()
+{
     invalidate();
     update_window();
-    if (decided)
-        show_decided_game();
-    else
-        start_person_turn_on_screen();
-    change_cursor_to_default();
 }
 
 } // namespace qvk

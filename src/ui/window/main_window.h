@@ -32,6 +32,7 @@
 #include "rules/engine/saved_game_entries.h"
 #include "rules/engine/side_passwords.h"
 #include "rules/engine/stored_play.h"
+#include "rules/turn/email_turn.h"
 #include "window/input/game_screen_dialogs.h"
 #include "window/input/shared_dialog.h"
 #include "window/input/unit_menus.h"
@@ -65,7 +66,7 @@ class Tile;
 class Sound;
 class VideoModeDialog;
 
-class MainWindow : public MainDrawWindow, public PasswordView {
+class MainWindow : public MainDrawWindow, public EmailTurnView {
 public:
     // Made and let go in main_window.cpp, where the window's dialogs are whole types.
     MainWindow();
@@ -285,6 +286,8 @@ public:
     // The saved game is handed over: the campaign shown, its options, its other campaigns and its lists
     // are taken from it, not copied.
     void show_saved_game(SavedGame& saved, std::shared_ptr<Campaign> campaign_shown);
+    // The game opened from a saved game (rules/turn/game_opening.h) taken over and the game screen built.
+    void show_opened_game(std::unique_ptr<Game> opened, const SavedGame& saved);
     // A saved game opened and its turn taken up: the computer's, or the person's, from the turn's start when
     // it was stored as the turn began. The saved game is handed over as by show_saved_game.
     void open_saved_game(SavedGame& saved, bool at_turn_start = false);
@@ -325,9 +328,16 @@ public:
     // recorded actions.
     void store_email_turn();
     bool email_turn_waiting() const { return email_turn_to_store; }
-    // A turn from the other player opened: the side to move gives its password (or chooses one at its first
-    // turn), the other side's turn is played back, and the person takes over.
+    // A turn from the other player opened (rules/turn/email_turn.h): the side to move gives its password (or
+    // chooses one at its first turn), the other side's turn is played back, and the person takes over.
     void open_email_turn(const std::shared_ptr<SavedGame>& turn);
+    // What the window shows of an e-mail turn as it opens.
+    PlayRecord& email_record() override { return *this; }
+    void email_game_opened(std::unique_ptr<Game> opened, const SavedGame& turn, bool played_back) override;
+    void email_game_after_replay(std::unique_ptr<Game> after) override;
+    void email_play_back() override { animate_replay_list(); }
+    void email_game_shown() override;
+    TurnView& email_turn_view() override { return *this; }
 
     // A line the player types (shell/passwords.cpp, the window's text entry): none when the player went back. A hidden line shows
     // stars; the warning stands under the line.

@@ -287,6 +287,13 @@ void close_game(Game& game, TurnView& view)
     view.turn_frame(TurnFrame::after_turn);
 }
 
+void show_decided_game(Game& game, TurnView& view)
+{
+    close_game(game, view);
+    view.turn_phase("handle_splash_summaries");
+    view.turn_summaries();
+}
+
 void calculate_both_fogs_of_war(Game& game)
 {
     game.calculate_fog_of_war(true);

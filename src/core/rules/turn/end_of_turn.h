@@ -31,6 +31,9 @@ void script_events(Game& game, TurnView& view, std::string_view handler);
 void open_turn_scripts(Game& game, TurnView& view);
 // Steps 26-28: the war is decided; the whole map is seen, nothing moves any more.
 void close_game(Game& game, TurnView& view);
+// A decided war opened again (its last turn, or a saved game): closed as it was decided, and its last
+// turn's summaries, the victory's with them, through the view's turn_summaries.
+void show_decided_game(Game& game, TurnView& view);
 // Both sides' fog of war made anew.
 void calculate_both_fogs_of_war(Game& game);
 

@@ -30,6 +30,7 @@ std::unique_ptr<Game> game_of_saved_game(SavedGame& saved, std::shared_ptr<Campa
     play.research_summary_list = std::move(saved.research_summary_list);
     play.victory_summary_list = std::move(saved.victory_summary_list);
     play.replay_list.wipe_out();
+    play.missed_splash_list.wipe_out();
     play.reloads_count = saved.reloads_count;
     play.reset_reloads_count = saved.reset_reloads_count;
     return game;

@@ -15,7 +15,8 @@ struct PlayRecord;
 
 // The rules object of the stored game, over the campaign given (the stored game's own, or the game as the
 // turn began when a turn is played back) and the stored options, which it takes over; the kept campaigns, the
-// summaries and the reload counts go into the record. With `debug_ai` the computer may play every side.
+// summaries and the reload counts go into the record, whose recorded actions and missed messages start
+// empty. With `debug_ai` the computer may play every side.
 std::unique_ptr<Game> game_of_saved_game(SavedGame& saved, std::shared_ptr<Campaign> campaign, PlayRecord& play,
                                          const std::string& program_folder, bool debug_ai);
 

@@ -42,9 +42,7 @@ void GameWindow::start_person_turn() { qvk::start_person_turn(*game, *this); }
 
 void GameWindow::show_decided_game()
 {
-    close_game();
-    phase("handle_splash_summaries");
-    handle_splash_summaries();
+    qvk::show_decided_game(*game, *this);
     tell_war_is_over();
 }
 
