@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "email_window_play.h"
 #include "fixtures/build_folders.h"
 #include "model/campaign.h"
 #include "model/campaign_check.h"
@@ -253,16 +252,17 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame)
 }
 
 // Games between people, at one screen and by e-mail, hand each side-turn over as a person would: by e-mail
-// the turn is sent into the e-mail folder and opened from the list of saved games by the other side.
+// the turn is sent into the e-mail folder and opened there by the other side, each side giving its password.
 TEST(WholeGame, GamesBetweenPeoplePlayTheirSideTurnsInEveryMode)
 {
     for (const SelfPlaySettings::Mode mode : {SelfPlaySettings::Mode::hotseat, SelfPlaySettings::Mode::email}) {
         SelfPlaySettings settings = sample_settings(same_seed_side_turns);
         settings.mode = mode;
-        const SelfPlaySummary summary =
-            mode == SelfPlaySettings::Mode::email ? play_email_game_on_window(settings) : play_whole_game(settings);
+        const SelfPlaySummary summary = play_whole_game(settings);
         EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
-        EXPECT_EQ(summary.side_turns.size(), size_t(same_seed_side_turns));
+        ASSERT_EQ(summary.side_turns.size(), size_t(same_seed_side_turns));
+        for (size_t i = 1; i < summary.side_turns.size(); ++i)
+            EXPECT_NE(summary.side_turns[i].axis, summary.side_turns[i - 1].axis) << "the sides take turns, " << i;
     }
 }
 

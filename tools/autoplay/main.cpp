@@ -17,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "email_window_play.h"
 #include "model/stored_classes.h"
 #include "seed_range.h"
 #include "self_play.h"
@@ -88,9 +87,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     const SelfPlaySummary summary =
-        settings.mode == SelfPlaySettings::Mode::email
-            ? play_email_game_on_window(settings, print_line)
-            : play_whole_game(settings, [&](SelfPlay&, const SideTurn& turn) { print_line(turn); });
+        play_whole_game(settings, [&](SelfPlay&, const SideTurn& turn) { print_line(turn); });
     for (const std::string& line : summary.lines()) std::printf("%s\n", line.c_str());
     return summary.failed() ? 1 : 0;
 }

@@ -173,6 +173,61 @@ bool SelfPlay::start_new_game()
     return true;
 }
 
+bool SelfPlay::send_email_turn()
+{
+    try {
+        store_email_turn(*game, *view, play_stamp());
+        email_turn_sent = true;
+        return true;
+    } catch (const std::exception& failure) {
+        note_failure(std::string("the e-mail turn was not stored: ") + failure.what());
+        return false;
+    }
+}
+
+bool SelfPlay::open_sent_email_turn()
+{
+    // The other side's program finds the turn in its e-mail folder, as the multiplayer menu's continue lists it.
+    email_turn_sent = false;
+    const PlayStamp stamp = play_stamp();
+    TurnReading read =
+        read_turn_file(play_mode_folder(*game, stamp) + "\\" + email_turn_file_name(*game->campaign, stamp.text));
+    if (!read.turn) {
+        note_failure("no turn was opened from the e-mail folder: " + read.refusal);
+        return false;
+    }
+    const EmailTurnOpened opened = open_email_turn(*read.turn, *this, support.program_folder(), false);
+    if (opened == EmailTurnOpened::refused) {
+        note_failure("the side to move did not give its password");
+        return false;
+    }
+    if (opened == EmailTurnOpened::person_turn) start_person_turn(*game, *view);
+    // The opened turn's units are objects of their own.
+    count.forget_units();
+    count.take_stock(*game->campaign);
+    return true;
+}
+
+std::optional<std::string> SelfPlay::ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
+                                                  const std::string& warning, const std::string& initial)
+{
+    return view->ask_for_text(title, prompt, hidden, warning, initial);
+}
+
+void SelfPlay::email_game_opened(std::unique_ptr<Game> opened, const SavedGame&, bool played_back)
+{
+    take_up(std::move(opened), std::move(static_cast<PlayRecord&>(*view)));
+    view->playing_replay = played_back;
+}
+
+void SelfPlay::email_game_after_replay(std::unique_ptr<Game> after)
+{
+    // The view stays on the tile the turn was played back around.
+    const MapPosition centre = view_centre;
+    take_up(std::move(after), std::move(static_cast<PlayRecord&>(*view)));
+    view_centre = centre;
+}
+
 void SelfPlay::open_first_turn()
 {
     const Options& options = *game->options;
@@ -252,8 +307,9 @@ void SelfPlay::hand_over(TurnHandOver next)
     case TurnHandOver::person_turn:
         // The person's turn opens as the play mode opens it: the autosave first, at one screen the side's
         // password.
+        // By e-mail the turn goes to the other player, whose program opens it.
         if (game->options->email) {
-            note_failure("an e-mail turn is not handed over on the rules alone yet");
+            send_email_turn();
             return;
         }
         store_autosave();
@@ -265,8 +321,11 @@ void SelfPlay::hand_over(TurnHandOver next)
         return;
     case TurnHandOver::decided_game:
         // The decided game is kept as the last autosave: loaded by its name, it shows its outcome.
+        // By e-mail the last turn goes to the other player like every turn, the outcome with it: the war's end
+        // is the rules object's, so it is noted before the other side's game takes its place.
         if (game->options->email) {
-            note_failure("an e-mail turn is not handed over on the rules alone yet");
+            count.note_war_end(*game);
+            send_email_turn();
             return;
         }
         store_autosave();
@@ -300,6 +359,7 @@ void SelfPlay::on_phase(std::string_view routine)
 void SelfPlay::play_people_turns()
 {
     while (summary.failures.empty()) {
+        if (email_turn_sent && !open_sent_email_turn()) break;
         const Campaign& campaign = *game->campaign;
         // The person ends the turn as it opened.
         if (!count.person_side_turn_ended(campaign)) break;
@@ -323,10 +383,6 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings, AfterSideTurn 
 {
     const Clock::time_point start = Clock::now();
     SelfPlaySummary summary;
-    if (settings.mode == SelfPlaySettings::Mode::email) {
-        summary.failures.push_back("an e-mail game is played on the window (play_email_game_on_window)");
-        return summary;
-    }
     PlayFolder folder(settings.data_folder);
     clock::ScopedTestClock test_clock;
     {

@@ -13,6 +13,7 @@
 
 #include "model/map_position.h"
 #include "rules/engine/side_passwords.h"
+#include "rules/turn/email_turn.h"
 #include "rules/unwatched_view.h"
 #include "self_play_summary.h"
 #include "side_turn_count.h"
@@ -49,7 +50,9 @@ private:
 
 using AfterSideTurn = std::function<void(SelfPlay&, const SideTurn&)>;
 
-class SelfPlay {
+// The self-play is also the view that opens an e-mail turn: each game the turn opens is taken up with a view of
+// its own, the play record moved over, and each password question is answered as its view answers it.
+class SelfPlay : public EmailTurnView {
 public:
     SelfPlay(std::string program_folder, const SelfPlaySettings& settings);
 
@@ -82,6 +85,17 @@ public:
     void count_strike(const MapPosition& attacker, const MapPosition& defender, const std::function<void()>& resolve);
     void note_failure(const std::string& failure) { summary.failures.push_back(failure); }
 
+    // An e-mail turn opened.
+    std::optional<std::string> ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
+                                            const std::string& warning, const std::string& initial) override;
+    std::string password_text(std::string_view key) const override { return view->password_text(key); }
+    PlayRecord& email_record() override { return *view; }
+    void email_game_opened(std::unique_ptr<Game> opened, const SavedGame& turn, bool played_back) override;
+    void email_game_after_replay(std::unique_ptr<Game> after) override;
+    void email_play_back() override { view->pass_play(); }
+    void email_game_shown() override {}
+    TurnView& email_turn_view() override { return *view; }
+
     // The game as the play mode would store it now, and the tile its view is kept on.
     std::shared_ptr<SavedGame> saved_game() const;
     MapPosition kept_view_centre() const { return view_centre; }
@@ -95,6 +109,11 @@ private:
     void take_up(std::unique_ptr<Game> new_game, PlayRecord record);
     PlayStamp play_stamp() const;
     bool store_autosave();
+    // By e-mail: the turn just ended stored for the other player, who opens it (open_sent_email_turn) once the
+    // end of turn is through. False when it was not stored.
+    bool send_email_turn();
+    bool email_turn_sent = false;
+    bool open_sent_email_turn();
     // The first turn of a new game: the computer's played and handed on, a person's opened.
     void open_first_turn();
     // The last step of passing the turn: with a store folder, the game kept as the next side's turn begins.
