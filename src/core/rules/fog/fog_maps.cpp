@@ -6,6 +6,7 @@
 
 #include "model/map_access.h"
 #include "model/tile.h"
+#include "rules/engine/map_neighbours.h"
 #include "rules/fog/computer_fog_remade.h"
 #include "rules/fog/spotting_floods.h"
 #include "support/failure.h"
@@ -72,6 +73,15 @@ bool FogOfWarCalculations::next_to_unit(const MapPosition& position, bool enemy)
                                     {Surface::water, Surface::water},
                                     {Surface::land, Surface::water},
                                     {Surface::water, Surface::land}};
+    // Most cells have no unit of that side beside them at all: those need no crossing tests.
+    bool any = false;
+    walk_neighbours(position.x, position.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
+                    [&](int x, int y, int) {
+                        const Unit* unit = campaign->unit_map.item(x, y).get();
+                        any = unit && (enemy ? enemy_unit(*unit) : friendly_unit(*unit));
+                        return !any;
+                    });
+    if (!any) return false;
     for (const auto& pair : pairs)
         if (adjacent_units(1, position, pair[0], pair[1], enemy, false)) return true;
     return false;
@@ -107,15 +117,16 @@ void FogOfWarCalculations::calculate_fog_of_war(bool reset)
                 if (unit) mark(fog, p, friendly_unit(*unit) ? seen : unseen);
                 if (resource) mark(fog, p, own_resource ? seen : unseen);
                 if (!spotter) continue;
-                for_each_spotted_unit(p, true, [&](const MapPosition& q) {
-                    mark(fog, q, next_to_unit(q, false) ? seen : seen_from_afar);
-                });
                 // Strategic bombers see the enemy's industry whole; others only what they stand beside.
                 const bool bomber = unit && unit->id == UnitIdConstants::strategic_bombers;
-                for_each_spotted_resource(p, true, [&](const MapPosition& q) {
-                    if (!bomber && !next_to_unit(q, false)) return;
-                    mark(fog, q, seen);
-                    mark(resource_fog, q, seen);
+                for_each_sighting(p, true, [&](const MapPosition& q, const Sighting& sighting) {
+                    if (!sighting.unit && !sighting.resource) return;
+                    const bool close = next_to_unit(q, false);
+                    if (sighting.unit) mark(fog, q, close ? seen : seen_from_afar);
+                    if (sighting.resource && (bomber || close)) {
+                        mark(fog, q, seen);
+                        mark(resource_fog, q, seen);
+                    }
                 });
             }
         }
@@ -165,23 +176,20 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
         };
         // The marks a spotter makes on the cells it sees, of those that `marked` lets through.
         auto mark_seen = [&](const MapPosition& p, Map<Fog>& fog, auto&& marked) {
-            for_each_spotted_unit(p, false, [&](const MapPosition& q) {
-                if (marked(q)) mark(fog, q, next_to_unit(q, true) ? seen : seen_from_afar);
-            });
-            for_each_spotted_resource(p, false, [&](const MapPosition& q) {
-                if (marked(q) && next_to_unit(q, true)) mark(fog, q, seen);
-            });
-            for (const TypeId surface : {TypeIdConstants::land, TypeIdConstants::water}) {
-                for_each_cell_in_range(p, surface, [&](const MapPosition& q) {
-                    if (!marked(q)) return;
-                    if (next_to_unit(q, true)) {
+            for_each_sighting(p, false, [&](const MapPosition& q, const Sighting& sighting) {
+                if (!(sighting.unit || sighting.resource || sighting.in_range) || !marked(q)) return;
+                const bool close = next_to_unit(q, true);
+                if (sighting.unit) mark(fog, q, close ? seen : seen_from_afar);
+                if (sighting.resource && close) mark(fog, q, seen);
+                if (sighting.in_range) {
+                    if (close) {
                         mark(fog, q, seen);
                     } else {
                         const Unit* there = campaign->unit_map.item(q.x, q.y).get();
                         if (!there || !enemy_unit(*there)) mark(fog, q, seen_from_afar);
                     }
-                });
-            }
+                }
+            });
         };
         auto every_cell = [](const MapPosition&) { return true; };
         auto mark_whole_map = [&](Map<Fog>& fog, auto&& spotter) {

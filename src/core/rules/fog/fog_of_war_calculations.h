@@ -75,7 +75,9 @@ private:
     };
     // The spotter's ranges, after the weather (which blinds only units) and raised to at least 1.
     SpottingRanges spotting_ranges(const MapPosition& position) const;
-    // The flood of every spotting query: taken(p) for every cell in the range, the start first.
+    // The flood of every spotting query: taken(p, steps) for every cell in the range, the start first (at 0
+    // steps). A cell is taken at its number of steps whatever the range, so the flood of a larger range holds
+    // those of the smaller ones, at the same steps.
     template <class Taken>
     void spotting_flood(const MapPosition& start, int32_t range, Taken&& taken);
     // The walks behind the list queries, which the fog rebuild runs without making lists.
@@ -83,6 +85,17 @@ private:
     void for_each_spotted_unit(const MapPosition& position, bool enemy, Found&& found);
     template <class Found>
     void for_each_spotted_resource(const MapPosition& position, bool enemy_side, Found&& found);
+    // What one flood of the larger range finds of all three on each cell it takes: a unit of the side asked
+    // for within the range of the unit's surface (for_each_spotted_unit), a resource of that side
+    // (for_each_spotted_resource), the cell within the land range and not at sea or within the sea range and
+    // not on land (for_each_cell_in_range).
+    struct Sighting {
+        bool unit = false;
+        bool resource = false;
+        bool in_range = false;
+    };
+    template <class Seen>
+    void for_each_sighting(const MapPosition& position, bool enemy, Seen&& seen);
     template <class Found>
     void for_each_cell_in_range(const MapPosition& position, TypeId surface, Found&& found);
     // found(x, y) for the cell of each unit of the other side, column by column.

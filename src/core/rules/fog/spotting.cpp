@@ -24,17 +24,6 @@ bool blinded_by_weather(const Unit& unit, const Weather& weather)
 
 } // namespace
 
-bool FogOfWarCalculations::queueable_spotting_tile(float spotting_range, float spotting_step_cost,
-                                                   const MapPosition& from, const MapPosition& to,
-                                                   const Map<int32_t>& visited_map,
-                                                   const Map<int32_t>& distance_map) const
-{
-    return guarded_engine("queueable_spotting_tile", [&] {
-        return float(distance_map.item(from.x, from.y)) + spotting_step_cost <= spotting_range &&
-               visited_map.item(to.x, to.y) == 0;
-    });
-}
-
 FogOfWarCalculations::SpottingRanges FogOfWarCalculations::spotting_ranges(const MapPosition& position) const
 {
     SpottingRanges ranges{0, 0};
