@@ -25,11 +25,8 @@ int32_t TargetRules::choose_land_target(const PositionValueList& list)
         // A unit the attack destroys at a fair exchange; the last one wins.
         chosen = last_accepted(candidates, 10, [&](const Cell& cell) {
             if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) return false;
-            const int32_t remaining = cell.defender->strength - defender_losses(cell, attacker_moved);
-            const int32_t v = value(cell, false);
-            const int32_t balance = return_fire(cell, attacker_moved);
-            const int32_t kept_strength = kept(attacker_losses(cell, false));
-            return v >= -draw(2, 3) && balance >= 0 && kept_strength > 2 && remaining < 1;
+            return destroyed_at_fair_exchange(cell, cell.defender->strength - defender_losses(cell, attacker_moved), 2,
+                                              3);
         });
     }
     if (!chosen) {

@@ -37,10 +37,7 @@ int32_t TargetRules::choose_naval_target(const PositionValueList& list)
             const int32_t loss = defender_losses(cell, attacker_moved);
             const int32_t remaining =
                 (surface_ship() && cell.resource ? cell.resource->strength : cell.defender->strength) - loss;
-            const int32_t v = value(cell, false);
-            const int32_t balance = return_fire(cell, attacker_moved);
-            const int32_t kept_strength = kept(attacker_losses(cell, false));
-            return v >= -draw(1, 2) && balance >= 0 && kept_strength > 2 && remaining < 1;
+            return destroyed_at_fair_exchange(cell, remaining, 1, 2);
         });
     }
     if (!chosen) {
@@ -123,11 +120,11 @@ int32_t TargetRules::weakest_by_sea(const Candidates& candidates)
             }
         }
         const int32_t remaining = cell.defender->strength - defender_losses(cell, attacker_moved);
+        const bool destroyed = remaining < 1;
+        if (!(remaining < best || destroyed)) continue;
         const int32_t v = value(cell, attacker_moved);
         const int32_t balance = return_fire(cell, attacker_moved);
         const int32_t kept_strength = kept(attacker_losses(cell, attacker_moved));
-        const bool destroyed = remaining < 1;
-        if (!(remaining < best || destroyed)) continue;
         const bool accepted =
             at_sea ? (v >= -draw(0, 1) && balance >= 0 && kept_strength > 4) || (destroyed && kept_strength > 2)
                    : ((v >= 0 && balance >= 0) || destroyed) && kept_strength > 6;

@@ -97,7 +97,18 @@ bool TargetRules::land_target_kind(const Cell& cell) const
            (cell.defender->type_id == TypeIdConstants::water && cell.resource);
 }
 
-bool TargetRules::has_plan_type(int32_t plan_id) const { return game.has_plan_type(plan_id, attacker.country_id); }
+bool TargetRules::has_plan_type(int32_t plan_id) const
+{
+    if (plan_id < 0 || plan_id >= 32) return game.has_plan_type(plan_id, attacker.country_id);
+    // The rules ask for several kinds: one walk over the plans answers them all.
+    if (!plan_types) {
+        plan_types = 0;
+        for (const auto& listed : game.campaign->plan_event_list)
+            if (listed->country_id == attacker.country_id && listed->id >= 0 && listed->id < 32)
+                *plan_types |= uint32_t(1) << listed->id;
+    }
+    return (*plan_types >> plan_id) & 1;
+}
 
 bool TargetRules::plan_goal(int32_t plan_id, const MapPosition& position) const
 {
@@ -178,6 +189,18 @@ int32_t TargetRules::most_attacked(const Candidates& candidates, int32_t mode, F
         game.combat_mode = mode;
     }
     return chosen;
+}
+
+bool TargetRules::destroyed_at_fair_exchange(const Cell& cell, int32_t remaining, int32_t low, int32_t high)
+{
+    if (remaining >= 1) {
+        draw(low, high);
+        return false;
+    }
+    const int32_t v = value(cell, false);
+    const int32_t balance = return_fire(cell, attacker_moved);
+    const int32_t kept_strength = kept(attacker_losses(cell, false));
+    return v >= -draw(low, high) && balance >= 0 && kept_strength > 2;
 }
 
 bool TargetRules::fair_follow_up(const Cell& cell)

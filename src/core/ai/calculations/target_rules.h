@@ -80,6 +80,10 @@ private:
                           FunctionRef<bool(const Cell&)> accepts);
     // The estimate of the attack costs the defender at least a point, or destroys it.
     bool hurts(const Cell& cell) const;
+    // The rule of land units and ships for a target the attack destroys (`remaining` below 1): a fair exchange,
+    // within a tolerance drawn from low to high, that keeps more than 2 points. The tolerance is drawn for a
+    // target left standing too, which needs no other estimate.
+    bool destroyed_at_fair_exchange(const Cell& cell, int32_t remaining, int32_t low, int32_t high);
     // The follow-up of land units and ships: a fair exchange that keeps more than 4 points.
     bool fair_follow_up(const Cell& cell);
 
@@ -130,6 +134,7 @@ private:
     const MapPosition& from;
     Unit& attacker;
     bool attacker_moved;
+    mutable std::optional<uint32_t> plan_types; // a bit for each kind of plan the attacker's country has
 };
 
 } // namespace qvk
