@@ -5,6 +5,7 @@
 #include "ai/calculations/ai_combat_calculations.h"
 
 #include <optional>
+#include <vector>
 
 #include "model/unit_kinds.h"
 #include "support/failure.h"
@@ -92,10 +93,14 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
         };
         // A tile of the movement range is tried with the unit set down there only where its strike reaches
         // a unit or a resource (or the target): the range is the unit's own wherever it stands, and setting
-        // it down changes no cell the strike reaches. The list from such a tile is then the one asked here.
-        auto reached_from = [&](const MapPosition& tile) -> std::optional<PositionValueList> {
-            if (short_list) return std::nullopt;
-            return unit_strike_range_list_from(*unit, tile);
+        // it down changes no cell the strike reaches. The list from such a tile is then the one asked here,
+        // kept by the tile's place in the movement range for the second walk over the tiles.
+        std::vector<std::optional<PositionValueList>> reached_lists(short_list ? 0 : size_t(movement_list.count()));
+        auto reached_from = [&](size_t index, const MapPosition& tile) -> const PositionValueList* {
+            if (short_list) return nullptr;
+            std::optional<PositionValueList>& kept = reached_lists.at(index);
+            if (!kept) kept = unit_strike_range_list_from(*unit, tile);
+            return &*kept;
         };
         auto holds_something = [&](const PositionValueList& cells) {
             for (const MapPosition& p : cells)
@@ -183,21 +188,23 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
 
         // The target, from the movement range, unless one it destroys from where it stands is found.
         if (!target || best != 0) {
+            size_t index = 0;
             for (const auto& entry : movement_list) {
                 const MapPosition& tile = *entry->node2;
+                const size_t at = index++;
                 if (has_unit(tile)) continue;
                 const Resource* tile_resource = c.resource_map.item(tile.x, tile.y).get();
                 if (tile_resource && !friendly_resource(*tile_resource, tile) &&
                     !(enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port))
                     continue;
-                std::optional<PositionValueList> reached = reached_from(tile);
+                const PositionValueList* reached = reached_from(at, tile);
                 if (reached && !holds_something(*reached)) {
                     combat_mode = 0; // as the choice among nothing leaves it
                     continue;
                 }
                 TrialPlacement placed(*this, unit, position, tile);
-                auto x =
-                    calculate_weakest_attackable_enemy_position(tile, reached ? *reached : strike_list(tile), true);
+                auto x = calculate_weakest_attackable_enemy_position(
+                    tile, reached ? PositionValueList(*reached) : strike_list(tile), true);
                 if (!x) continue;
                 const int32_t rule = combat_mode;
                 const Resource* resource = c.resource_map.item(x->x, x->y).get();
@@ -252,8 +259,10 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
         // The tile that leaves the target weakest, nearest the goal among equals; of tiles that destroy it
         // the last.
         if (target && best != 0) {
+            size_t index = 0;
             for (const auto& entry : movement_list) {
                 const MapPosition& tile = *entry->node2;
+                const size_t at = index++;
                 if (has_unit(tile)) continue;
                 const Resource* tile_resource = c.resource_map.item(tile.x, tile.y).get();
                 if (tile_resource) {
@@ -263,7 +272,7 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                         enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port;
                     if (!own && !enemy) continue;
                 }
-                const std::optional<PositionValueList> reached = reached_from(tile);
+                const PositionValueList* reached = reached_from(at, tile);
                 if (reached && !reached->has(*target)) continue;
                 TrialPlacement placed(*this, unit, position, tile);
                 if (!reached && !strike_list(tile).has(*target)) continue;
