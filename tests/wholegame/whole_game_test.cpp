@@ -317,14 +317,16 @@ TEST(WholeGame, EveryDataFolderPlaysTheSameGame)
 // The game stored as each side-turn is handed on (as its autosave), opened again as a stored game opens and
 // played on with the same random numbers, plays the side-turns the game played without it, and keeps the
 // same game side-turn by side-turn: against the computer, and between people at one screen, where the side
-// to move gives its password again.
+// to move gives its password again, or by e-mail, where the turn is sent and opened by the other side.
 TEST(WholeGame, AGameStoredBetweenSideTurnsAndReadBackPlaysOnAsItWould)
 {
-    for (const SelfPlaySettings::Mode mode : {SelfPlaySettings::Mode::computer, SelfPlaySettings::Mode::hotseat}) {
+    using Mode = SelfPlaySettings::Mode;
+    for (const auto& [mode, name] :
+         {std::pair{Mode::computer, "against the computer: "}, std::pair{Mode::hotseat, "at one screen: "},
+          std::pair{Mode::email, "by e-mail: "}}) {
         SelfPlaySettings settings = sample_settings(reload_side_turns);
         settings.mode = mode;
-        for (const std::string& difference : reload_differences(settings, 2, 2))
-            ADD_FAILURE() << (mode == SelfPlaySettings::Mode::hotseat ? "at one screen: " : "") << difference;
+        for (const std::string& difference : reload_differences(settings, 2, 2)) ADD_FAILURE() << name << difference;
     }
 }
 

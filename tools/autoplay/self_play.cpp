@@ -201,6 +201,10 @@ bool SelfPlay::open_sent_email_turn()
         note_failure("the side to move did not give its password");
         return false;
     }
+    // Kept games are taken up with the random numbers they were kept with: the game of the opened turn, made
+    // anew, goes on from them too (its own come from the time of day).
+    if (!settings.store_folder.empty())
+        game->rnd.set_seed(reseed(settings.seed, settings.opened_after + int32_t(summary.side_turns.size())));
     if (opened == EmailTurnOpened::person_turn) start_person_turn(*game, *view);
     // The opened turn's units are objects of their own.
     count.forget_units();

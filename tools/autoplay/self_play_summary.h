@@ -42,9 +42,9 @@ struct SelfPlaySettings {
     // With a folder: each time a side-turn has been passed to the side that moves next, the game is stored as
     // its autosave stores it and kept there as "side-turn N.sav" (N the side-turn just played); then the
     // random numbers go on from reseed(seed, N), and what the next side-turn's line counts starts from the
-    // game as stored.
+    // game as stored (by e-mail: the game of the turn the other side opens).
     std::filesystem::path store_folder;
-    // A game so kept (against the computer or at one screen), opened again as a stored game opens instead of
+    // A game so kept (in any mode), opened again as a stored game opens instead of
     // a new game and taken up as the next side's turn begins: the random numbers from reseed(seed,
     // opened_after) on, the side-turns numbered on from opened_after.
     std::filesystem::path opened_game;
