@@ -71,7 +71,7 @@ void StrategyGameWindow::log_error(const std::string& routine, const std::string
     end_program();
 }
 
-void StrategyGameWindow::log_direct_x_error(const std::string& routine, int32_t code)
+void StrategyGameWindow::log_direct_x_error(std::string_view routine, int32_t code)
 {
     if (code == result_code::ok || code == result_code::unsupported) return;
     bool fatal = is_fatal_direct_draw_code(code);
@@ -79,14 +79,15 @@ void StrategyGameWindow::log_direct_x_error(const std::string& routine, int32_t 
     // A result the program survives is reported once for each routine and code: a blit failing inside a
     // repaint loop would otherwise open box after box.
     static std::set<std::pair<std::string, int32_t>> survived;
-    if (!ends && !survived.insert({routine, code}).second) return;
+    if (!ends && !survived.insert({std::string(routine), code}).second) return;
     die_error_raised = fatal;
     const std::string& name = error_name(direct_draw_error_names(), code);
-    append_error_log_line(full_stamp(*this) + "\tDIRECTX FAILED(" + routine + "):  " + name);
+    append_error_log_line(full_stamp(*this) + "\tDIRECTX FAILED(" + std::string(routine) + "):  " + name);
     if (error_report_in_progress()) return;
     ErrorReportScope report;
-    report_step("the error box",
-                [&] { message_box().show(this, "DIRECTX FAILED:  " + name, routine, MessageBoxIcon::information); });
+    report_step("the error box", [&] {
+        message_box().show(this, "DIRECTX FAILED:  " + name, std::string(routine), MessageBoxIcon::information);
+    });
     if (!ends) return;
     report_step("on_destroy", [&] { on_destroy(); });
     end_program();

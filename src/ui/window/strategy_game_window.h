@@ -70,7 +70,7 @@ public:
     // The error log's loggers (error_loggers.cpp). log_error and log_direct_sound_error end the program;
     // log_direct_x_error returns for codes the game survives; log_error_and_report always returns.
     void log_error(const std::string& routine, const std::string& text, std::optional<int32_t> code = {}) override;
-    void log_direct_x_error(const std::string& routine, int32_t code);
+    void log_direct_x_error(std::string_view routine, int32_t code);
     void log_direct_sound_error(const std::string& routine, int32_t code);
     void log_error_and_report(const std::string& routine, const std::string& text) override;
 };

@@ -531,7 +531,7 @@ void GameDrawWindow::paint_kept_ground_layers()
             kept_ground_surface->height() != map_surface->height())
             kept_ground_surface = std::make_shared<Surface>(map_surface->width(), map_surface->height());
         kept_ground_origin = {};
-        keep_ground(map_surface->bounds());
+        keep_ground(shown_map_area(map_rect).intersect(map_surface->bounds()));
     }
     kept_ground_key = std::move(key);
     kept_ground_light = std::move(light);
@@ -630,8 +630,8 @@ void GameDrawWindow::make_overlay_blit(const OverlayBlit& b, const Rect& piece)
     }
     const Rect from = Rect::from_size(b.from.left + piece.left - b.at.x, b.from.top + piece.top - b.at.y, piece.width(),
                                       piece.height());
-    log_direct_x_error(std::string(b.label), map_surface->blt_fast(piece.left, piece.top, *b.source, from,
-                                                                   DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT));
+    log_direct_x_error(
+        b.label, map_surface->blt_fast(piece.left, piece.top, *b.source, from, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT));
 }
 
 void GameDrawWindow::release_held_map_overlay()
@@ -652,7 +652,7 @@ void GameDrawWindow::repaint_changed_map_overlay()
     MapOverlay& overlay = map_overlay;
     overlay.deferring = false;
     if (overlay.blits == overlay.last_blits && overlay.repainted.empty()) return;
-    const Rect bounds = map_surface->bounds();
+    const Rect bounds = shown_map_area(map_rect).intersect(map_surface->bounds());
     KeptGroundCells changed = changed_cells(overlay.last_blits, overlay.blits, bounds);
     for (const Rect& box : overlay.repainted) changed.mark(box);
     // A text is written whole, never in pieces: where it meets a changed cell, every cell of its box is

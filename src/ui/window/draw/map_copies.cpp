@@ -31,9 +31,8 @@ void GameDrawWindow::copy_to_screen(Surface& source, const Rect& source_rect, in
 {
     if (full_screen) {
         if (primary_surface)
-            log_direct_x_error(std::string(label),
-                               primary_surface->blt_fast(primary_to_client_x() + x, primary_to_client_y() + y, source,
-                                                         source_rect, DDBLTFAST_WAIT));
+            log_direct_x_error(label, primary_surface->blt_fast(primary_to_client_x() + x, primary_to_client_y() + y,
+                                                                source, source_rect, DDBLTFAST_WAIT));
         return;
     }
     if (!client_dc) return;

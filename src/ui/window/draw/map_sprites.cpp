@@ -119,6 +119,8 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
                               from.height());
     const Rect clipped = to.intersect(target.bounds());
     if (clipped.empty() || from.empty()) return;
+    // The map surface reaches past what the window shows of it, where no copy ever reads.
+    if (&target == map_surface.get() && clipped.intersect(shown_map_area(map_rect)).empty()) return;
     from = from.offset(0, 0);
     from.left += clipped.left - to.left;
     from.top += clipped.top - to.top;
@@ -133,12 +135,11 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
             if (piece.empty()) continue;
             const Rect piece_from = Rect::from_size(from.left + piece.left - clipped.left,
                                                     from.top + piece.top - clipped.top, piece.width(), piece.height());
-            log_direct_x_error(std::string(label),
-                               target.blt_fast(piece.left, piece.top, source, piece_from, keyed_fast_copy));
+            log_direct_x_error(label, target.blt_fast(piece.left, piece.top, source, piece_from, keyed_fast_copy));
         }
         return;
     }
-    log_direct_x_error(std::string(label), target.blt_fast(clipped.left, clipped.top, source, from, keyed_fast_copy));
+    log_direct_x_error(label, target.blt_fast(clipped.left, clipped.top, source, from, keyed_fast_copy));
 }
 
 void GameDrawWindow::draw_sprite_on_map_surface(const SurfacePtr& surface, const Sprite& sprite, int32_t x, int32_t y)
