@@ -103,9 +103,9 @@ bool TargetRules::has_plan_type(int32_t plan_id) const
     // The rules ask for several kinds: one walk over the plans answers them all.
     if (!plan_types) {
         plan_types = 0;
-        for (const auto& listed : game.campaign->plan_event_list)
-            if (listed->country_id == attacker.country_id && listed->id >= 0 && listed->id < 32)
-                *plan_types |= uint32_t(1) << listed->id;
+        for (const auto& plan : game.campaign->plan_event_list)
+            if (plan->country_id == attacker.country_id && plan->id >= 0 && plan->id < 32)
+                *plan_types |= uint32_t(1) << plan->id;
     }
     return (*plan_types >> plan_id) & 1;
 }
