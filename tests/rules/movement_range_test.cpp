@@ -502,6 +502,43 @@ TEST(MovementRange, TheStartComesFirstAndNoPointsGoNowhere)
     EXPECT_EQ(list.first()->weight, 0.0f);
 }
 
+// The shared list holds the range's takings in order, each end an object of its own that outlives the list; a
+// second list of another unit and a smaller range leaves nothing of the first behind.
+TEST(MovementRange, TheSharedListHoldsEveryTakingWithEndsOfItsOwn)
+{
+    auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
+    auto game = fixtures::game_of(campaign);
+    auto far = place(*campaign, 3, 2, C::uk, U::corps, 20);
+    auto near = place(*campaign, 1, 1, C::uk, U::corps, 1);
+    MovementRange range;
+    game->unit_movement_range(*far, MapPosition(3, 2), {}, range);
+    std::shared_ptr<MapPosition> kept_end;
+    {
+        const EdgeList list = game->calculate_unit_movement_range_list(*far, MapPosition(3, 2), {});
+        ASSERT_EQ(size_t(list.count()), range.entries().size());
+        for (int i = 1; i <= list.count(); ++i) {
+            const MovementRange::Entry& entry = range.entries()[size_t(i - 1)];
+            EXPECT_EQ(*list.i_th(i)->node1, MapPosition(entry.from)) << i;
+            EXPECT_EQ(*list.i_th(i)->node2, MapPosition(entry.to)) << i;
+            EXPECT_EQ(list.i_th(i)->weight, entry.weight) << i;
+        }
+        kept_end = list.last()->node2;
+        const MapPosition last = *kept_end;
+        list.first()->node2->set_x(99); // an end of its own: no other end changes
+        EXPECT_EQ(*list.last()->node2, last);
+        EXPECT_EQ(*list.first()->node1, MapPosition(3, 2));
+    }
+    EXPECT_EQ(*kept_end, MapPosition(range.entries().back().to));
+
+    MovementRange small;
+    game->unit_movement_range(*near, MapPosition(1, 1), {}, small);
+    const EdgeList second = game->calculate_unit_movement_range_list(*near, MapPosition(1, 1), {});
+    ASSERT_EQ(size_t(second.count()), small.entries().size());
+    ASSERT_LT(second.count(), int(range.entries().size()));
+    for (int i = 1; i <= second.count(); ++i)
+        EXPECT_EQ(*second.i_th(i)->node2, MapPosition(small.entries()[size_t(i - 1)].to)) << i;
+}
+
 TEST(MovementRange, TheFrameAndPreMarkedCellsAreNeverListed)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));

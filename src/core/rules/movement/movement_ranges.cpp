@@ -1,6 +1,7 @@
 // Movement ranges: where a unit can go this turn, what each cell costs it and from where it is reached.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -266,11 +267,21 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
 
 EdgeList UnitMovementCalculations::edge_list_of(const MovementRange& range)
 {
+    // The ends of all the edges share one allocation, each end an object of its own that lives as long as any
+    // end of the list is held.
+    const std::vector<MovementRange::Entry>& entries = range.entries();
+    auto ends = std::make_shared<std::vector<MapPosition>>();
+    ends->reserve(2 * entries.size());
+    for (const MovementRange::Entry& entry : entries) {
+        ends->emplace_back(entry.from.x, entry.from.y);
+        ends->emplace_back(entry.to.x, entry.to.y);
+    }
     EdgeList list;
-    list.items().reserve(range.entries().size());
-    for (const MovementRange::Entry& entry : range.entries())
-        list.extend(std::make_shared<MapEdge>(std::make_shared<MapPosition>(entry.from.x, entry.from.y),
-                                              std::make_shared<MapPosition>(entry.to.x, entry.to.y), entry.weight));
+    list.items().reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        list.extend(std::make_shared<MapEdge>(std::shared_ptr<MapPosition>(ends, &(*ends)[2 * i]),
+                                              std::shared_ptr<MapPosition>(ends, &(*ends)[2 * i + 1]),
+                                              entries[i].weight));
     return list;
 }
 
@@ -278,9 +289,8 @@ EdgeList UnitMovementCalculations::calculate_unit_movement_range_list(const Unit
                                                                       const PositionList& pre_marked)
 {
     return guarded_engine("calculate_unit_movement_range_list", [&] {
-        MovementRange range;
-        movement_range(unit, start, position_values(pre_marked), FloodSides::own, range);
-        return edge_list_of(range);
+        movement_range(unit, start, position_values(pre_marked), FloodSides::own, listed_range);
+        return edge_list_of(listed_range);
     });
 }
 
@@ -289,9 +299,8 @@ EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_ene
                                                                                          const PositionList& pre_marked)
 {
     return guarded_engine("calculate_unit_movement_range_list_for_ai_enemy_units", [&] {
-        MovementRange range;
-        movement_range(unit, start, position_values(pre_marked), FloodSides::exchanged, range);
-        return edge_list_of(range);
+        movement_range(unit, start, position_values(pre_marked), FloodSides::exchanged, listed_range);
+        return edge_list_of(listed_range);
     });
 }
 
@@ -300,9 +309,8 @@ EdgeList UnitMovementCalculations::calculate_unit_movement_range_list_for_ai_nav
                                                                                          bool avoid_enemy_resources,
                                                                                          bool avoid_enemy_ships)
 {
-    MovementRange range;
-    unit_movement_range_for_ai_naval_units(unit, start, avoid_enemy_resources, avoid_enemy_ships, range);
-    return edge_list_of(range);
+    unit_movement_range_for_ai_naval_units(unit, start, avoid_enemy_resources, avoid_enemy_ships, listed_range);
+    return edge_list_of(listed_range);
 }
 
 } // namespace qvk

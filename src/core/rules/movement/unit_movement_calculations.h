@@ -220,7 +220,8 @@ private:
         void operator()(OperateFloodWork* work) const;
     };
     std::unique_ptr<OperateFloodWork, ReleaseOperateWork> operate_flood_work;
-    MovementRange path_range; // an edge list read in for a path
+    MovementRange path_range;   // an edge list read in for a path
+    MovementRange listed_range; // the range a shared edge list is made from (its storage kept from list to list)
 };
 
 } // namespace qvk
