@@ -55,6 +55,14 @@ bool ProtectiveMovement::bumpable_special_unit_position(const MapPosition& posit
     const MapPosition p(position.x, position.y);
     auto standing = land_unit_at(p);
     if (!game.friendly_tile(game.tile_at(p)) || !standing || standing->action_points == 0) return false;
+    const std::tuple<int32_t, int32_t, bool> key{p.x, p.y, operational_allowed};
+    if (keeps_replacements)
+        if (const auto kept = kept_replacements.find(key); kept != kept_replacements.end()) {
+            if (kept->second.movement) context.unit_movement_list = *kept->second.movement;
+            if (kept->second.operate) context.unit_operate_list = *kept->second.operate;
+            return kept->second.found;
+        }
+    movement_list_written = operate_list_written = false;
     const UnitOffItsTile aside(game, p);
     const bool at_war = tile_owner_at_war(p);
 
@@ -69,6 +77,12 @@ bool ProtectiveMovement::bumpable_special_unit_position(const MapPosition& posit
             if (found || (by_rail && !operational_allowed)) continue;
             found = replacement_offered(p, kind, at_war, by_rail, eligible);
         }
+    if (keeps_replacements) {
+        KeptReplacement& kept = kept_replacements[key];
+        kept.found = found;
+        if (movement_list_written) kept.movement = context.unit_movement_list;
+        if (operate_list_written) kept.operate = context.unit_operate_list;
+    }
     return found;
 }
 

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ai/passes/pass_step.h"
@@ -124,6 +126,19 @@ private:
     PassContext& context;
     PassView& view;
     MovementRange walk_range; // the range of the unit the walk looks at
+    // Whether a walk wrote the context's movement list and its operate list.
+    bool movement_list_written = false;
+    bool operate_list_written = false;
+    // What the special units' pass has learnt of its towns since its last move (while `keeps_replacements`):
+    // whether the town's unit could be replaced, and the lists the search left written. The game stands as it
+    // did, so the search would find the same.
+    struct KeptReplacement {
+        bool found = false;
+        std::optional<EdgeList> movement;
+        std::optional<PositionList> operate;
+    };
+    bool keeps_replacements = false;
+    std::map<std::tuple<int32_t, int32_t, bool>, KeptReplacement> kept_replacements;
 
     // The walk of walk_replacements; with `lists_as_whole_walk`, a walk that stops leaves the lists as one that
     // went on to its end (asking no more units) would.

@@ -55,6 +55,7 @@ void ProtectiveMovement::special_unit_move(const MapPosition& from, const MapPos
                                            const ProtectiveMoveChoices& how, PassProgress& progress)
 {
     Campaign& campaign = *game.campaign;
+    kept_replacements.clear(); // the move changes what the searches find
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(from.x, from.y);
     const bool by_path = path_kinds.has(unit->id);
     const bool operational = !game.edge_list_has_map_position(context.unit_movement_list, destination);
@@ -82,6 +83,9 @@ void ProtectiveMovement::animate_protective_movement_of_special_units()
     how.step.mpp_text_after_operational_move = true;
     how.attackers = UnitKindSet();
     how.plan_rule = ProtectivePlanRule::removed;
+    // Between its moves the pass changes nothing that the searches for a town's replacement read.
+    keeps_replacements = true;
+    kept_replacements.clear();
 
     // Aircraft by the air rules; a ground unit by the land rules, and with `air_fallback` by the air rules
     // where those fail.

@@ -122,8 +122,10 @@ void ProtectiveMovement::walk(const MapPosition& target, int32_t unit_kind, bool
             auto unit = land_unit_at(q);
             if (!unit) continue;
             const bool reaches = range_of(*unit, q);
-            if (reaches || i == last_land)
+            if (reaches || i == last_land) {
                 context.unit_movement_list = UnitMovementCalculations::edge_list_of(walk_range);
+                movement_list_written = true;
+            }
             if (!reaches || !eligible(*unit, q) || !consider(*unit, q)) continue;
             if (lists_as_whole_walk && i < last_land) {
                 const MapPosition& last = *candidates[last_land];
@@ -152,6 +154,7 @@ void ProtectiveMovement::walk(const MapPosition& target, int32_t unit_kind, bool
     auto visit = [&](const UnitIndex::Cell& cell, bool last, bool asked) {
         const MapPosition q(cell.x, cell.y);
         context.unit_operate_list.wipe_out();
+        operate_list_written = true;
         auto unit = land_unit_at(q);
         if (!unit || !rules.friendly_unit(*unit) || unit->id != unit_kind || !operational_move_allowed(game, *unit, q))
             return false;
@@ -170,7 +173,10 @@ void ProtectiveMovement::walk(const MapPosition& target, int32_t unit_kind, bool
         if (!last) visit(of_kind.back(), true, false);
         break;
     }
-    if (any_unit && !last_of_kind) context.unit_operate_list.wipe_out();
+    if (any_unit && !last_of_kind) {
+        context.unit_operate_list.wipe_out();
+        operate_list_written = true;
+    }
 }
 
 bool ProtectiveMovement::unit_at_war(const Unit& unit) const
