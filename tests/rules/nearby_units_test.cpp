@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "fixtures/generated_campaign.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
@@ -239,6 +241,68 @@ TEST(NearbyUnitsInColumns, FindTheNearestOfTheWholeList)
                     found += land(false) != nullptr;
                 }
     EXPECT_GT(found, 1000);
+}
+
+// The searches pass over a candidate by its rows and columns alone: a walk takes at least a step for every row
+// and for every two columns between the cells, from a cell of either column.
+TEST(NearbyUnitsInColumns, AWalkTakesAStepForEveryRowAndEveryTwoColumns)
+{
+    auto game = fixtures::game_of(testing::uniform_campaign(40, 30));
+    int pairs = 0;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            for (int to_x = 0; to_x < 40; ++to_x)
+                for (int to_y = 0; to_y < 30; ++to_y) {
+                    const float steps = game->calculate_distance_between_positions(MapPosition(x + 18, y + 13),
+                                                                                   MapPosition(to_x, to_y));
+                    EXPECT_GE(steps, float(std::abs(to_y - y - 13))) << x << "," << y << " to " << to_x << "," << to_y;
+                    EXPECT_GE(2.0f * steps, float(std::abs(to_x - x - 18)))
+                        << x << "," << y << " to " << to_x << "," << to_y;
+                    ++pairs;
+                }
+    EXPECT_EQ(pairs, 16 * 1200);
+}
+
+// The side on which the enemies stand, over a generated map with units of three sides, from every cell and
+// for several limits, is the side the count over every unit of the list gives.
+TEST(NearbyUnitsInColumns, TheDirectionIsTheCountOverEveryUnit)
+{
+    auto campaign = fixtures::generated_campaign(60, 30, 7u);
+    for (int x = 1; x < 59; ++x)
+        for (int y = 1; y < 29; ++y) {
+            if ((x * 5 + y * 11) % 4 != 0) continue;
+            const int country = (x + y) % 3 == 0 ? C::germany : (x + y) % 3 == 1 ? C::uk : C::sweden;
+            place_unit(*campaign, x, y, country,
+                       campaign->tile_map.item(x, y)->type_id == TypeIdConstants::water ? U::destroyer : U::corps);
+        }
+    auto game = fixtures::game_of(campaign);
+    const PositionList units = game->unit_position_list();
+    ASSERT_GT(units.count(), 100);
+    int east = 0, west = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 30; ++y)
+            for (const float limit : {0.5f, 1.4142135f, 5.0f, 12.0f})
+                for (const int country : {C::germany, C::uk}) {
+                    const MapPosition p(x, y);
+                    const Alignment side = campaign->country_array.item(country)->alignment;
+                    int more_east = 0, more_west = 0, expected = 0;
+                    for (const auto& q : units) {
+                        const Unit& unit = *campaign->unit_map.item(q->x, q->y);
+                        if (campaign->country_array.item(unit.country_id)->alignment != side &&
+                            game->calculate_distance_between_positions(p, *q) <= limit) {
+                            if (q->x > x) ++more_east;
+                            if (q->x < x) ++more_west;
+                        }
+                        if (more_west < more_east) expected = 2;
+                        if (more_east < more_west) expected = 6;
+                    }
+                    const int direction = game->weighted_enemy_unit_direction(p, country, units, limit);
+                    EXPECT_EQ(direction, expected) << x << "," << y << " within " << limit;
+                    east += direction == 2;
+                    west += direction == 6;
+                }
+    EXPECT_GT(east, 1000);
+    EXPECT_GT(west, 1000);
 }
 
 } // namespace nearby_units_test

@@ -19,9 +19,11 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
     float best_distance = 10000.0f;
     float last_distance = 10000.0f;
     std::shared_ptr<MapPosition> nearest;
-    // A walk over the grid takes at least one step for every two columns, so a candidate more than twice the
-    // reach (or 1) columns away is neither in reach nor next to the target: it changes nothing of the walk.
-    const int64_t widest = 2 * std::max<int64_t>(maximum_distance, 1);
+    // A walk over the grid takes at least one step for every two columns and for every row, so a candidate
+    // more than twice the reach (or 1) columns or more than the reach (or 1) rows away is neither in reach nor
+    // next to the target: it changes nothing of the walk.
+    const int64_t highest = std::max<int64_t>(maximum_distance, 1);
+    const int64_t widest = 2 * highest;
     auto first = candidates.begin(), last = candidates.end();
     if (terms.in_columns) {
         const int64_t west = int64_t(target.x) - widest, east = int64_t(target.x) + widest;
@@ -32,7 +34,9 @@ std::shared_ptr<MapPosition> PathAndRangeCalculations::nearest_unit_position(
         const std::shared_ptr<MapPosition>& p = *at;
         // A candidate next to the target or on it cannot be beaten by much: the walk ends there.
         if (last_distance <= 1.0f) break;
-        if (std::abs(int64_t(p->x) - int64_t(target.x)) > widest) continue;
+        if (std::abs(int64_t(p->x) - int64_t(target.x)) > widest ||
+            std::abs(int64_t(p->y) - int64_t(target.y)) > highest)
+            continue;
         const auto& unit = campaign->unit_map.item(p->x, p->y);
         if (!unit || unit->type_id != surface) continue;
         const Country& owner = country(unit->country_id);
