@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/unit_kinds.h"
+#include "rules/engine/map_neighbours.h"
 #include "support/failure.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -101,6 +102,17 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             std::optional<PositionValueList>& kept = reached_lists.at(index);
             if (!kept) kept = unit_strike_range_list_from(*unit, tile);
             return &*kept;
+        };
+        // A strike of at most one step reaches only the tile's neighbours, whatever the weather.
+        const bool one_step = strike_range <= 1;
+        auto nothing_beside = [&](const MapPosition& tile) {
+            bool any = false;
+            walk_neighbours(tile.x, tile.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
+                            [&](int x, int y, int) {
+                                any = c.unit_map.item(x, y) || c.resource_map.item(x, y);
+                                return !any;
+                            });
+            return !any;
         };
         auto holds_something = [&](const PositionValueList& cells) {
             for (const MapPosition& p : cells)
@@ -197,6 +209,10 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 if (tile_resource && !friendly_resource(*tile_resource, tile) &&
                     !(enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port))
                     continue;
+                if (!short_list && one_step && nothing_beside(tile)) {
+                    combat_mode = 0; // as the choice among nothing leaves it
+                    continue;
+                }
                 const PositionValueList* reached = reached_from(at, tile);
                 if (reached && !holds_something(*reached)) {
                     combat_mode = 0; // as the choice among nothing leaves it
@@ -272,6 +288,7 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                         enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port;
                     if (!own && !enemy) continue;
                 }
+                if (!short_list && one_step && direction_of_step(tile.x, tile.y, target->x, target->y) < 0) continue;
                 const PositionValueList* reached = reached_from(at, tile);
                 if (reached && !reached->has(*target)) continue;
                 TrialPlacement placed(*this, unit, position, tile);
