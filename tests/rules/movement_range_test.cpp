@@ -502,8 +502,8 @@ TEST(MovementRange, TheStartComesFirstAndNoPointsGoNowhere)
     EXPECT_EQ(list.first()->weight, 0.0f);
 }
 
-// The shared list holds the range's takings in order, each end an object of its own that outlives the list; a
-// second list of another unit and a smaller range leaves nothing of the first behind.
+// The shared list holds the range's takings in order, each edge and each end an object of its own that outlives
+// the list; a second list of another unit and a smaller range leaves nothing of the first behind.
 TEST(MovementRange, TheSharedListHoldsEveryTakingWithEndsOfItsOwn)
 {
     auto campaign = testing::movement_campaign(std::vector<std::string>(5, "LLLLLLL"));
@@ -513,6 +513,7 @@ TEST(MovementRange, TheSharedListHoldsEveryTakingWithEndsOfItsOwn)
     MovementRange range;
     game->unit_movement_range(*far, MapPosition(3, 2), {}, range);
     std::shared_ptr<MapPosition> kept_end;
+    std::shared_ptr<MapEdge> kept_edge;
     {
         const EdgeList list = game->calculate_unit_movement_range_list(*far, MapPosition(3, 2), {});
         ASSERT_EQ(size_t(list.count()), range.entries().size());
@@ -523,12 +524,16 @@ TEST(MovementRange, TheSharedListHoldsEveryTakingWithEndsOfItsOwn)
             EXPECT_EQ(list.i_th(i)->weight, entry.weight) << i;
         }
         kept_end = list.last()->node2;
+        kept_edge = list.first();
         const MapPosition last = *kept_end;
         list.first()->node2->set_x(99); // an end of its own: no other end changes
         EXPECT_EQ(*list.last()->node2, last);
         EXPECT_EQ(*list.first()->node1, MapPosition(3, 2));
     }
     EXPECT_EQ(*kept_end, MapPosition(range.entries().back().to));
+    EXPECT_EQ(*kept_edge->node1, MapPosition(3, 2));
+    EXPECT_EQ(kept_edge->node2->x, 99);
+    EXPECT_EQ(kept_edge->weight, range.entries().front().weight);
 
     MovementRange small;
     game->unit_movement_range(*near, MapPosition(1, 1), {}, small);

@@ -267,21 +267,22 @@ void UnitMovementCalculations::unit_movement_range_for_ai_naval_units(const Unit
 
 EdgeList UnitMovementCalculations::edge_list_of(const MovementRange& range)
 {
-    // The ends of all the edges share one allocation, each end an object of its own that lives as long as any
-    // end of the list is held.
+    // The edges share one allocation and their ends another, each edge and each end an object of its own that
+    // lives as long as anything of the list is held.
     const std::vector<MovementRange::Entry>& entries = range.entries();
     auto ends = std::make_shared<std::vector<MapPosition>>();
     ends->reserve(2 * entries.size());
+    auto edges = std::make_shared<std::vector<MapEdge>>();
+    edges->reserve(entries.size());
     for (const MovementRange::Entry& entry : entries) {
-        ends->emplace_back(entry.from.x, entry.from.y);
-        ends->emplace_back(entry.to.x, entry.to.y);
+        MapPosition& from = ends->emplace_back(entry.from.x, entry.from.y);
+        MapPosition& to = ends->emplace_back(entry.to.x, entry.to.y);
+        edges->emplace_back(std::shared_ptr<MapPosition>(ends, &from), std::shared_ptr<MapPosition>(ends, &to),
+                            entry.weight);
     }
     EdgeList list;
     list.items().reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        list.extend(std::make_shared<MapEdge>(std::shared_ptr<MapPosition>(ends, &(*ends)[2 * i]),
-                                              std::shared_ptr<MapPosition>(ends, &(*ends)[2 * i + 1]),
-                                              entries[i].weight));
+    for (MapEdge& edge : *edges) list.extend(std::shared_ptr<MapEdge>(edges, &edge));
     return list;
 }
 
