@@ -211,14 +211,7 @@ void redrawn(GameDrawWindow& w)
 }
 
 // What a scroll draws: the map repainted onto the window, the position text, the mini map and its box.
-void scrolled(GameDrawWindow& w)
-{
-    w.draw_map_layers_on_map_surface();
-    w.draw_map_to_screen();
-    w.draw_map_position_text_to_screen(w.map_offset_x, w.map_offset_y);
-    w.draw_mini_map_to_screen();
-    w.draw_scroll_box_to_screen(w.map_offset_x, w.map_offset_y);
-}
+void scrolled(GameDrawWindow& w) { fixtures::draw_scrolled_map(w); }
 
 // The play size of the argument: 1024 x 768 or 1600 x 1200.
 std::pair<int32_t, int32_t> play_size(const benchmark::State& state)

@@ -123,6 +123,8 @@ TEST(Surfaces, RepeatedKeyedCopiesTakeThePixelsThatDifferFromTheKey)
 }
 
 // A bitmap shifted in place holds each pixel where (dx, dy) takes it, and what no pixel reaches as it was.
+// Inside a box of it (the whole bitmap, or a part), a bitmap shifted in place holds each pixel where (dx, dy)
+// takes it, and what no pixel of the box reaches as it was; past the box nothing changes.
 TEST(Bitmaps, ShiftMovesEveryPixelInPlace)
 {
     const int32_t w = 7, h = 5;
@@ -133,19 +135,39 @@ TEST(Bitmaps, ShiftMovesEveryPixelInPlace)
         return b;
     };
     const Bitmap before = numbered();
-    for (const Point d : {Point{0, 0}, Point{2, 0}, Point{-3, 0}, Point{0, 1}, Point{0, -2}, Point{3, 2}, Point{-2, 3},
-                          Point{1, -1}, Point{-6, -4}, Point{7, 0}, Point{0, -5}}) {
-        Bitmap b = numbered();
-        const uint64_t version = b.version();
-        shift_pixels(b, d.x, d.y);
-        EXPECT_GT(b.version(), version);
-        for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x) {
-                const bool reached = before.contains(x - d.x, y - d.y);
-                EXPECT_EQ(b.pixel(x, y), reached ? before.pixel(x - d.x, y - d.y) : before.pixel(x, y))
-                    << "shift " << d.x << "," << d.y << " at " << x << "," << y;
-            }
-    }
+    for (const std::optional<Rect> within : {std::optional<Rect>{}, std::optional<Rect>{Rect{1, 1, 6, 4}}})
+        for (const Point d : {Point{0, 0}, Point{2, 0}, Point{-3, 0}, Point{0, 1}, Point{0, -2}, Point{3, 2},
+                              Point{-2, 3}, Point{1, -1}, Point{-6, -4}, Point{7, 0}, Point{0, -5}}) {
+            Bitmap b = numbered();
+            const uint64_t version = b.version();
+            if (within)
+                shift_pixels(b, d.x, d.y, *within);
+            else
+                shift_pixels(b, d.x, d.y);
+            const Rect box = within.value_or(Rect{0, 0, w, h});
+            EXPECT_GT(b.version(), version);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x) {
+                    const bool reached = box.contains(x, y) && box.contains(x - d.x, y - d.y);
+                    EXPECT_EQ(b.pixel(x, y), reached ? before.pixel(x - d.x, y - d.y) : before.pixel(x, y))
+                        << "shift " << d.x << "," << d.y << " at " << x << "," << y << (within ? " in a box" : "");
+                }
+        }
+}
+
+// A row copied past the cache takes the same pixels as a row copied through it, wherever the two rows start
+// and however long they are.
+TEST(Bitmaps, StreamedRowsAreCopiedRows)
+{
+    std::vector<ColorRef> from(64), copied(72, 7), streamed(72, 7);
+    for (size_t i = 0; i < from.size(); ++i) from[i] = ColorRef(i * 2654435761u) & color_bits;
+    for (const int32_t start : {0, 1, 2, 3, 5})
+        for (const int32_t count : {0, 1, 3, 4, 7, 16, 33, 64 - start}) {
+            copy_pixel_row(from.data() + start, copied.data() + start + 1, count);
+            stream_pixel_row(from.data() + start, streamed.data() + start + 1, count);
+            finish_streamed_rows();
+            EXPECT_EQ(streamed, copied) << "from " << start << ", " << count << " pixels";
+        }
 }
 
 TEST(Surfaces, CopiesOutsideASurfaceFailWithInvalidRectAndDrawNothing)

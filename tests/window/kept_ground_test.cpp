@@ -542,6 +542,41 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info)
     return name;
 }
 
+struct Steps {
+    const char* name;
+    int32_t columns, rows, times;
+};
+
+void PrintTo(const Steps& s, std::ostream* os) { *os << s.name; }
+
+class ScrolledWindow : public ::testing::TestWithParam<Steps> {};
+
+// Scrolls drawn as the arrow keys draw them, each moving the map already on the window and copying only
+// what came into the view: the whole window is the window drawn at the last place for the first time.
+TEST_P(ScrolledWindow, IsTheWindowDrawnThereAfresh)
+{
+    const Steps& s = GetParam();
+    GameDrawWindow kept{fixtures::sample_data_folder()}, fresh{fixtures::sample_data_folder()};
+    set_up(kept, std::nullopt, true);
+    set_up(fresh, std::nullopt, true);
+    fixtures::draw_scrolled_map(kept);
+    fixtures::draw_scrolled_map(kept);
+    for (int32_t i = 0; i < s.times; ++i) {
+        scroll(s.columns, s.rows)(kept);
+        fixtures::draw_scrolled_map(kept);
+        scroll(s.columns, s.rows)(fresh);
+    }
+    fixtures::draw_scrolled_map(fresh);
+    EXPECT_TRUE(kept.client_dc->bitmap()->pixels() == fresh.client_dc->bitmap()->pixels());
+}
+
+const Steps scroll_steps[] = {
+    {"right", 2, 0, 3}, {"left", -2, 0, 3},      {"down", 0, 1, 3},
+    {"up", 0, -1, 3},   {"down_right", 2, 1, 2}, {"by_a_screen", 14, 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArrowKeys, ScrolledWindow, ::testing::ValuesIn(scroll_steps),
+                         [](const ::testing::TestParamInfo<Steps>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), case_name);
 INSTANTIATE_TEST_SUITE_P(AsPlayed, KeptGround, ::testing::ValuesIn(as_played_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(AsPlayed, UnitPassAgain, ::testing::ValuesIn(unit_pass_cases), case_name);

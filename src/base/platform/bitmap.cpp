@@ -44,6 +44,25 @@ void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
     for (; i < count; ++i) to[i] = from[i];
 }
 
+void stream_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
+{
+    int32_t i = 0;
+#ifdef __SSE2__
+    for (; i < count && (reinterpret_cast<uintptr_t>(to + i) & 15) != 0; ++i) to[i] = from[i];
+    for (; i + 4 <= count; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#endif
+    for (; i < count; ++i) to[i] = from[i];
+}
+
+void finish_streamed_rows()
+{
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
+}
+
 void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value)
 {
     int32_t i = 0;

@@ -147,6 +147,12 @@ using BitmapPtr = std::shared_ptr<Bitmap>;
 // two rows lie a few bytes apart modulo a page, as the game's map surfaces can.
 void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
 
+// Copies `count` pixels between rows that do not overlap, writing past the cache where the processor can:
+// a frame kept aside for a later repaint, which would otherwise push out of the cache what this one reads
+// next. `finish_streamed_rows` after the last row, before the pixels are read.
+void stream_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
+void finish_streamed_rows();
+
 // Sets `count` pixels of a row to `value`, four at a time where the processor has vector registers: the
 // black boxes the map's ground is painted into again.
 void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value);

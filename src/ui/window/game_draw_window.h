@@ -548,9 +548,11 @@ private:
     void repaint_changed_map_overlay();
     void finish_map_overlay();
     // Where the last repaint wrote on the map surface: the boxes it restored and drew over, or the whole
-    // surface; with the surface's count of writes before and after it.
+    // surface; with the surface's count of writes before and after it. A scroll moved the whole surface by
+    // `shift` first.
     struct MapRepaintChanges {
         bool whole = true;
+        Point shift;
         std::vector<Rect> boxes;
         const Bitmap* bitmap = nullptr;
         uint64_t before = 0;
@@ -569,9 +571,13 @@ private:
     MapCopyMark buffer_copy_mark;
     MapCopyMark screen_copy_mark;
     // The boxes of `area` that a copy into `destination` must copy again (none when it holds them all), or
-    // nothing when it must copy the whole area.
+    // nothing when it must copy the whole area. After a scroll the destination's copy must move by `shift`
+    // first; without `shift` to say so, the whole area is copied.
     std::optional<std::vector<Rect>> map_boxes_to_copy(const MapCopyMark& mark, const Bitmap& destination,
-                                                       const Rect& area) const;
+                                                       const Rect& area, Point* shift = nullptr) const;
+    // Something drawn on the window inside `box`, where its count of writes was `before`: when the box lies
+    // beside the map, the map's copy there is still whole.
+    void note_drawn_beside_map(const Rect& box, uint64_t before);
     void mark_map_copy(MapCopyMark& mark, const Bitmap* destination, const Rect& area) const;
 };
 

@@ -395,10 +395,24 @@ void GameDrawWindow::restore_kept_ground(const Rect& box)
 
 void GameDrawWindow::keep_ground(const Rect& box)
 {
+    // A large frame is kept past the cache: the next repaint reads back only what it restores, and this one
+    // goes on with the map surface and the window, which the cache no longer holds beside a third frame. A
+    // smaller one is copied through the cache, which holds all three.
+    constexpr int64_t streamed_bytes = int64_t(4) << 20;
+    if (int64_t(box.width()) * box.height() * int64_t(sizeof(ColorRef)) < streamed_bytes) {
+        wrapped_pieces(box, map_surface->bounds(), kept_ground_origin, [&](const Rect& piece, const Point& kept) {
+            log_direct_x_error("paint_kept_ground_layers",
+                               kept_ground_surface->blt_fast(kept.x, kept.y, *map_surface, piece, DDBLTFAST_WAIT));
+        });
+        return;
+    }
+    const Bitmap& from = *std::as_const(*map_surface).bitmap();
+    Bitmap& to = *kept_ground_surface->bitmap();
     wrapped_pieces(box, map_surface->bounds(), kept_ground_origin, [&](const Rect& piece, const Point& kept) {
-        log_direct_x_error("paint_kept_ground_layers",
-                           kept_ground_surface->blt_fast(kept.x, kept.y, *map_surface, piece, DDBLTFAST_WAIT));
+        for (int32_t y = 0; y < piece.height(); ++y)
+            stream_pixel_row(from.row(piece.top + y) + piece.left, to.row(kept.y + y) + kept.x, piece.width());
     });
+    finish_streamed_rows();
 }
 
 bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLight& now, bool surface_moves)
@@ -480,6 +494,7 @@ void GameDrawWindow::paint_kept_ground_layers()
     overlay.holding = false;
     overlay.unit_pass = {};
     map_changes.whole = true;
+    map_changes.shift = {};
     map_changes.bitmap = map_surface->bitmap().get();
     map_changes.before = map_changes.bitmap->version();
     map_changes.boxes.clear();
@@ -515,12 +530,11 @@ void GameDrawWindow::paint_kept_ground_layers()
             for (OverlayBlit& b : overlay.last_blits) b.at = {b.at.x + scroll_x, b.at.y + scroll_y};
             overlay.repainted = ground_clip.boxes;
             overlay.deferring = true;
-            // Without a scroll the surface differs from the last repaint's only in the ground painted again
-            // and where the copies over it differ: the map buffer and the window take those boxes alone.
-            if (scroll_x == 0 && scroll_y == 0) {
-                map_changes.whole = false;
-                map_changes.boxes = ground_clip.boxes;
-            }
+            // The surface differs from the last repaint's, moved by the scroll, only in the ground painted
+            // again and where the copies over it differ: a copy of it that moves too takes those boxes alone.
+            map_changes.whole = false;
+            map_changes.shift = {scroll_x, scroll_y};
+            map_changes.boxes = ground_clip.boxes;
         } else {
             overlay.last_blits.clear();
         }
@@ -701,7 +715,7 @@ void GameDrawWindow::finish_map_overlay()
 }
 
 std::optional<std::vector<Rect>> GameDrawWindow::map_boxes_to_copy(const MapCopyMark& mark, const Bitmap& destination,
-                                                                   const Rect& area) const
+                                                                   const Rect& area, Point* shift) const
 {
     const Bitmap* source = map_surface ? map_surface->bitmap().get() : nullptr;
     if (!source || mark.source != source || mark.destination != &destination ||
@@ -711,7 +725,19 @@ std::optional<std::vector<Rect>> GameDrawWindow::map_boxes_to_copy(const MapCopy
     const MapRepaintChanges& c = map_changes;
     if (c.whole || c.bitmap != source || c.before != mark.source_version || c.after != source->version())
         return std::nullopt;
+    if (c.shift != Point{}) {
+        if (!shift) return std::nullopt;
+        *shift = c.shift;
+    }
     return covering_boxes(c.boxes, area);
+}
+
+void GameDrawWindow::note_drawn_beside_map(const Rect& box, uint64_t before)
+{
+    const BitmapPtr client = client_dc ? client_dc->bitmap() : nullptr;
+    if (client && screen_copy_mark.destination == client.get() && screen_copy_mark.destination_version == before &&
+        box.intersect(map_rect).empty())
+        screen_copy_mark.destination_version = client->version();
 }
 
 void GameDrawWindow::mark_map_copy(MapCopyMark& mark, const Bitmap* destination, const Rect& area) const

@@ -1,6 +1,7 @@
 // The painted map on its way to the screen: the map surface into the map buffer (whole or one tile's box),
 // either of them onto the screen, the map or the whole screen into the client buffer; centring the view and
 // repainting.
+#include "platform/bitmap_shift.h"
 #include "platform/raster_ops.h"
 #include "support/failure.h"
 #include "window/game_draw_window.h"
@@ -65,7 +66,11 @@ void GameDrawWindow::draw_map_to_screen()
             return;
         }
         const int32_t dx = map_rect.left - area.left, dy = map_rect.top - area.top;
-        if (const auto boxes = map_boxes_to_copy(screen_copy_mark, *client, area)) {
+        Point shift;
+        if (const auto boxes = map_boxes_to_copy(screen_copy_mark, *client, area, &shift)) {
+            // After a scroll the map already on the window moves with the surface: only what came into the
+            // view and what changed are copied.
+            if (shift != Point{}) shift_pixels(*client, shift.x, shift.y, area.offset(dx, dy));
             for (const Rect& box : *boxes) map_surface->blt_to_dc(*client_dc, box, box.offset(dx, dy));
         } else {
             map_surface->blt_to_dc(*client_dc, area, area.offset(dx, dy));

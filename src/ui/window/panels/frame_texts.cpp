@@ -165,8 +165,10 @@ void GameDrawWindow::draw_info_bar_from_buffer_to_screen()
 {
     if (!client_dc || !client_buffer_dc || !info_bar_bitmap) return;
     const Point at = info_bar_place();
+    const uint64_t before = client_dc->bitmap() ? client_dc->bitmap()->version() : 0;
     client_dc->bit_blt(at.x, at.y, info_bar_bitmap->width(), info_bar_bitmap->height(), *client_buffer_dc, at.x, at.y,
                        SRCCOPY);
+    note_drawn_beside_map(Rect::from_size(at.x, at.y, info_bar_bitmap->width(), info_bar_bitmap->height()), before);
 }
 
 } // namespace qvk

@@ -80,7 +80,10 @@ void GameDrawWindow::stretch_mini_map(DeviceContext& dc)
 void GameDrawWindow::draw_mini_map_to_screen()
 {
     guarded_window(*this, "draw_mini_map_to_screen", [&] {
-        if (client_dc) stretch_mini_map(*client_dc);
+        if (!client_dc) return;
+        const uint64_t before = client_dc->bitmap() ? client_dc->bitmap()->version() : 0;
+        stretch_mini_map(*client_dc);
+        note_drawn_beside_map(mini_map_rect(), before);
     });
 }
 
@@ -129,7 +132,12 @@ void draw_scroll_box(DeviceContext& dc, const Rect& box)
 void GameDrawWindow::draw_scroll_box_to_screen(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_scroll_box_to_screen", [&] {
-        if (client_dc) draw_scroll_box(*client_dc, scroll_box_rect(x, y));
+        if (!client_dc) return;
+        const uint64_t before = client_dc->bitmap() ? client_dc->bitmap()->version() : 0;
+        const Rect box = scroll_box_rect(x, y);
+        draw_scroll_box(*client_dc, box);
+        // The lines take in the box's right and bottom edges.
+        note_drawn_beside_map({box.left, box.top, box.right + 1, box.bottom + 1}, before);
     });
 }
 
