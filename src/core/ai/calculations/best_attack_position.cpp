@@ -4,6 +4,8 @@
 // from that tile too: a river or a worse exchange there may make the strike one they refuse.
 #include "ai/calculations/ai_combat_calculations.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -103,16 +105,31 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             if (!kept) kept = unit_strike_range_list_from(*unit, tile);
             return &*kept;
         };
-        // A strike of at most one step reaches only the tile's neighbours, whatever the weather.
+        // A strike reaches, whatever the weather, at most its range in steps, and a step moves at most two
+        // columns and one row: of a strike of one step only the tile's neighbours, of a short one the cells
+        // within twice the range in columns and the range in rows. A tile with nothing there reaches nothing.
         const bool one_step = strike_range <= 1;
-        auto nothing_beside = [&](const MapPosition& tile) {
+        const bool short_strike = strike_range <= 3;
+        auto within_reach = [&](const MapPosition& tile, const MapPosition& cell) {
+            if (one_step) return direction_of_step(tile.x, tile.y, cell.x, cell.y) >= 0;
+            return std::abs(cell.x - tile.x) <= 2 * strike_range && std::abs(cell.y - tile.y) <= strike_range;
+        };
+        auto nothing_within_reach = [&](const MapPosition& tile) {
             bool any = false;
-            walk_neighbours(tile.x, tile.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
-                            [&](int x, int y, int) {
-                                any = c.unit_map.item(x, y) || c.resource_map.item(x, y);
-                                return !any;
-                            });
-            return !any;
+            if (one_step) {
+                walk_neighbours(tile.x, tile.y, map_width, map_height, NeighbourBounds::whole_map, adjacency_walk,
+                                [&](int x, int y, int) {
+                                    any = c.unit_map.item(x, y) || c.resource_map.item(x, y);
+                                    return !any;
+                                });
+                return !any;
+            }
+            for (int32_t y = std::max(0, tile.y - strike_range); y <= std::min(map_height - 1, tile.y + strike_range);
+                 ++y)
+                for (int32_t x = std::max(0, tile.x - 2 * strike_range);
+                     x <= std::min(map_width - 1, tile.x + 2 * strike_range); ++x)
+                    if (c.unit_map.item(x, y) || c.resource_map.item(x, y)) return false;
+            return true;
         };
         auto holds_something = [&](const PositionValueList& cells) {
             for (const MapPosition& p : cells)
@@ -209,7 +226,7 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                 if (tile_resource && !friendly_resource(*tile_resource, tile) &&
                     !(enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port))
                     continue;
-                if (!short_list && one_step && nothing_beside(tile)) {
+                if (!short_list && short_strike && nothing_within_reach(tile)) {
                     combat_mode = 0; // as the choice among nothing leaves it
                     continue;
                 }
@@ -288,7 +305,7 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
                         enemy_resource(*tile_resource, tile) && tile_resource->id != ResourceIdConstants::port;
                     if (!own && !enemy) continue;
                 }
-                if (!short_list && one_step && direction_of_step(tile.x, tile.y, target->x, target->y) < 0) continue;
+                if (!short_list && short_strike && !within_reach(tile, *target)) continue;
                 const PositionValueList* reached = reached_from(at, tile);
                 if (reached && !reached->has(*target)) continue;
                 TrialPlacement placed(*this, unit, position, tile);
