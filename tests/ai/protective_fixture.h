@@ -10,9 +10,12 @@
 
 #include "ai/ai_window.h"
 #include "events/plan_event.h"
+#include "fixtures/recording_pass_view.h"
+#include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
 #include "rules/game.h"
 #include "support/country_ids.h"
+#include "support/options.h"
 #include "support/plan_ids.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -147,6 +150,23 @@ public:
     {
         campaign->operational_movement_land = true;
         campaign->min_land_operational_supply = 5;
+    }
+};
+
+// The map's rules object for the core's passes, with the computer playing the Allies; the view has the
+// window's texts and writes the records it plays into the pass lists.
+struct ProtectiveCoreMap : ProtectiveMap, fixtures::PassLists {
+    std::unique_ptr<Game> game;
+    fixtures::RecordingPassView view;
+
+    // The rules object over the map as it now stands.
+    void start_on_the_core()
+    {
+        game = fixtures::game_of(campaign);
+        game->options->ai = true;
+        game->options->axis_ai = campaign->axis_turn;
+        view.texts = window.texts;
+        view.records = &records;
     }
 };
 

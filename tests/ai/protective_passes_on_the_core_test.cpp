@@ -21,18 +21,10 @@ namespace protective_passes_on_the_core_test {
 // A protective map whose rules object the core's passes get, with the computer playing the Allies. The view
 // has the window's texts; its stand-in replay moves a unit from the record's start to its end, or adds a
 // reinforcement's points to the unit on its tile.
-struct CoreMap : ProtectiveMap, fixtures::PassLists {
-    std::unique_ptr<Game> game;
-    fixtures::RecordingPassView view;
-
-    // The rules object over the map as it now stands.
+struct CoreMap : ProtectiveCoreMap {
     void start_on_the_core()
     {
-        game = fixtures::game_of(campaign);
-        game->options->ai = true;
-        game->options->axis_ai = campaign->axis_turn;
-        view.texts = window.texts;
-        view.records = &records;
+        ProtectiveCoreMap::start_on_the_core();
         view.play = [this](const ReplayStruct& record) {
             const MapPosition& from = *record.start_position;
             const std::shared_ptr<Unit> played = campaign->unit_map.item(from.x, from.y);

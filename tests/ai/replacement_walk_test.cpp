@@ -19,19 +19,13 @@ namespace qvk::testing {
 namespace replacement_walk_test {
 
 // An empty British city at (6, 6), the tile the walks look for units to take.
-struct WalkMap : ProtectiveMap, fixtures::PassLists {
-    std::unique_ptr<Game> game;
-    fixtures::RecordingPassView view;
+struct WalkMap : ProtectiveCoreMap {
     int eligible_asked = 0;
 
     WalkMap() { town(6, 6); }
     void start_on_the_core()
     {
-        game = fixtures::game_of(campaign);
-        game->options->ai = true;
-        game->options->axis_ai = campaign->axis_turn;
-        view.texts = window.texts;
-        view.records = &records;
+        ProtectiveCoreMap::start_on_the_core();
         // What an earlier pass left in the lists.
         movement.extend(
             std::make_shared<MapEdge>(std::make_shared<MapPosition>(1, 1), std::make_shared<MapPosition>(1, 2), 1.0f));
