@@ -155,6 +155,80 @@ TEST(Bitmaps, ShiftMovesEveryPixelInPlace)
         }
 }
 
+// A slide moves the pixels as one line of pixels moved by `dy * width + dx`, with room or without: over a
+// run of moves that uses the room up on either side (and moves it back to the middle), every pixel that
+// the move takes from the bitmap's own pixels is the one a plain move of the line puts there. The pixels it
+// leaves undefined are painted again after each move, as the map does after a scroll.
+TEST(Bitmaps, SlideMovesThePixelsAsOneLine)
+{
+    const int32_t w = 7, h = 5;
+    const auto count = ptrdiff_t(w * h);
+    struct Case {
+        const char* name;
+        std::vector<Point> moves;
+    };
+    auto repeated = [](Point d, int times) { return std::vector<Point>(size_t(times), d); };
+    auto joined = [](std::vector<std::vector<Point>> parts) {
+        std::vector<Point> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+        {"east, past the room", repeated({2, 0}, 40)},
+        {"west, past the room", repeated({-2, 0}, 40)},
+        {"down by rows", repeated({0, 1}, 16)},
+        {"up by rows", repeated({0, -1}, 16)},
+        {"back and forth",
+         joined({repeated({2, 0}, 5), repeated({-2, 0}, 5), repeated({0, 2}, 3), repeated({0, -2}, 9)})},
+        {"diagonals", joined({repeated({3, 2}, 7), repeated({-1, -3}, 7), repeated({-6, 1}, 4)})},
+        {"none", {{0, 0}, {0, 0}}},
+        {"a whole bitmap and more", {{7, 0}, {0, 5}, {-7, -5}, {1, 4}, {-6, -4}, {0, 3}}},
+    };
+    for (const Case& c : cases)
+        for (const bool room : {true, false}) {
+            Bitmap b(w, h);
+            if (room) b.make_room_to_slide();
+            EXPECT_EQ(b.has_room_to_slide(), room);
+            // What a plain move leaves, -1 where it is undefined.
+            std::vector<int64_t> line(size_t(count), -1);
+            ColorRef next = 1;
+            size_t step = 0;
+            auto paint_undefined = [&] {
+                for (ptrdiff_t i = 0; i < count; ++i)
+                    if (line[size_t(i)] < 0) {
+                        b.set_pixel(int32_t(i % w), int32_t(i / w), next);
+                        line[size_t(i)] = next++;
+                    }
+            };
+            paint_undefined();
+            for (const Point d : c.moves) {
+                const uint64_t version = b.version();
+                b.slide(d.x, d.y);
+                ++step;
+                EXPECT_GT(b.version(), version) << c.name;
+                const ptrdiff_t by = ptrdiff_t(d.y) * w + d.x;
+                std::vector<int64_t> moved(size_t(count), -1);
+                for (ptrdiff_t i = 0; i < count; ++i)
+                    if (i - by >= 0 && i - by < count) moved[size_t(i)] = line[size_t(i - by)];
+                line = moved;
+                for (ptrdiff_t i = 0; i < count; ++i) {
+                    if (line[size_t(i)] < 0) continue;
+                    ASSERT_EQ(int64_t(b.pixel(int32_t(i % w), int32_t(i / w))), line[size_t(i)])
+                        << c.name << (room ? ", with room" : ", without") << ": move " << step << " by " << d.x << ","
+                        << d.y << " at " << i % w << "," << i / w;
+                }
+                paint_undefined();
+            }
+            EXPECT_EQ(b.has_room_to_slide(), room) << c.name;
+            // A copy holds the same pixels, without room; a fill reaches every pixel and no other.
+            const Bitmap copy = b;
+            EXPECT_FALSE(copy.has_room_to_slide());
+            EXPECT_EQ(copy.pixels(), b.pixels()) << c.name;
+            b.fill(white);
+            EXPECT_EQ(b.pixels(), Pixels(size_t(count), white)) << c.name;
+        }
+}
+
 // A row copied past the cache takes the same pixels as a row copied through it, wherever the two rows start
 // and however long they are.
 TEST(Bitmaps, StreamedRowsAreCopiedRows)

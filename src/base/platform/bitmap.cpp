@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,16 @@ namespace {
 constexpr uintptr_t huge_page_size = uintptr_t(2) << 20;
 // Storage from this size on is mapped from the system itself: the allocator's own would be written to zero.
 constexpr size_t mapped_size = size_t(1) << 20;
+
+// A large picture drawn whole is laid in huge pages where the system grants them: its first writes then
+// take a few hundred faults of the kernel instead of one for every four kilobytes.
+void ask_huge_pages(Pixels& pixels)
+{
+    if (pixels.size() * sizeof(ColorRef) < huge_page_size * 2) return;
+    const auto start = (reinterpret_cast<uintptr_t>(pixels.data()) + huge_page_size - 1) & ~(huge_page_size - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(pixels.data() + pixels.size())) & ~(huge_page_size - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
 
 } // namespace
 
@@ -115,15 +126,8 @@ Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), he
 {
     if (width < 0 || height < 0)
         throw std::invalid_argument("Bitmap: negative size " + std::to_string(width) + "x" + std::to_string(height));
-    const size_t count = size_t(width) * size_t(height);
-    pixels_.resize(count);
-    // A large picture drawn whole is laid in huge pages where the system grants them: its first writes then
-    // take a few hundred faults of the kernel instead of one for every four kilobytes.
-    if (count * sizeof(ColorRef) >= huge_page_size * 2) {
-        const auto start = (reinterpret_cast<uintptr_t>(pixels_.data()) + huge_page_size - 1) & ~(huge_page_size - 1);
-        const auto end = (reinterpret_cast<uintptr_t>(pixels_.data() + count)) & ~(huge_page_size - 1);
-        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-    }
+    pixels_.resize(size_t(width) * size_t(height));
+    ask_huge_pages(pixels_);
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height, std::unique_ptr<RowReader> reader)
@@ -146,7 +150,9 @@ Bitmap::Bitmap(const Bitmap& other)
 Bitmap& Bitmap::operator=(const Bitmap& other)
 {
     if (this == &other) return *this;
-    pixels_ = other.pixels();
+    const PixelView from = other.pixels();
+    pixels_.assign(from.begin(), from.end());
+    origin_ = 0;
     version_ = other.version_;
     width_ = other.width_;
     height_ = other.height_;
@@ -173,7 +179,7 @@ void Bitmap::read_rows(int32_t top, int32_t bottom) const
         while (end < last && !band_read_[end]) ++end;
         const auto from = int32_t(band << band_shift), to = std::min(height_, int32_t(end << band_shift));
         // Rows that cannot be read stay black, as a picture that cannot be read at all does.
-        reader_->read(from, to, pixels_.data() + size_t(from) * size_t(width_));
+        reader_->read(from, to, first_pixel() + size_t(from) * size_t(width_));
         std::fill(band_read_.begin() + ptrdiff_t(band), band_read_.begin() + ptrdiff_t(end), uint8_t(1));
         bands_unread_ -= end - band;
         band = end;
@@ -191,7 +197,44 @@ void Bitmap::fill(ColorRef c)
     band_read_ = {};
     bands_unread_ = 0;
     ++version_;
-    std::fill(pixels_.begin(), pixels_.end(), store_value(c));
+    std::fill_n(first_pixel(), size_t(width_) * size_t(height_), store_value(c));
+}
+
+void Bitmap::make_room_to_slide()
+{
+    const size_t count = size_t(width_) * size_t(height_);
+    if (has_room_to_slide() || count == 0) return;
+    Pixels room(3 * count);
+    const PixelView from = pixels();
+    std::copy(from.begin(), from.end(), room.begin() + ptrdiff_t(count));
+    pixels_ = std::move(room);
+    origin_ = count;
+    ask_huge_pages(pixels_);
+    ++version_;
+}
+
+void Bitmap::slide(int32_t dx, int32_t dy)
+{
+    if (reader_) read_rows(0, height_);
+    ++version_;
+    const auto count = ptrdiff_t(width_) * ptrdiff_t(height_);
+    // The pixels' first row starts that many pixels earlier.
+    const ptrdiff_t by = ptrdiff_t(dy) * ptrdiff_t(width_) + dx;
+    if (by == 0 || count == 0) return;
+    const auto origin = ptrdiff_t(origin_) - by;
+    if (has_room_to_slide() && origin >= 0 && origin + count <= ptrdiff_t(pixels_.size())) {
+        origin_ = size_t(origin);
+        return;
+    }
+    // The pixels kept: the first `count - |by|` when they move on (by > 0), the last ones when they move back.
+    const ptrdiff_t kept = count - std::abs(by);
+    const ptrdiff_t to = has_room_to_slide() ? count : ptrdiff_t(origin_);
+    if (kept > 0) {
+        ColorRef* base = pixels_.data();
+        std::memmove(base + to + std::max<ptrdiff_t>(by, 0), base + ptrdiff_t(origin_) + std::max<ptrdiff_t>(-by, 0),
+                     size_t(kept) * sizeof(ColorRef));
+    }
+    origin_ = size_t(to);
 }
 
 } // namespace qvk

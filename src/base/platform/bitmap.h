@@ -11,6 +11,7 @@
 
 #include "platform/color.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,37 @@ struct ZeroedPages {
 
 using Pixels = std::vector<ColorRef, ZeroedPages<ColorRef>>;
 
+// A bitmap's pixels as they stand, rows one after the other: read, compared, or copied into `Pixels`.
+// Valid until the bitmap is drawn on or moves its pixels.
+class PixelView {
+public:
+    using value_type = ColorRef;
+    using iterator = const ColorRef*;
+    using const_iterator = const ColorRef*;
+
+    PixelView(const ColorRef* data, size_t size) : data_(data), size_(size) {}
+    PixelView(const Pixels& pixels) : data_(pixels.data()), size_(pixels.size()) {}
+
+    const ColorRef* data() const { return data_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const ColorRef* begin() const { return data_; }
+    const ColorRef* end() const { return data_ + size_; }
+    ColorRef operator[](size_t i) const { return data_[i]; }
+    ColorRef front() const { return data_[0]; }
+    ColorRef back() const { return data_[size_ - 1]; }
+    operator Pixels() const { return Pixels(begin(), end()); }
+
+    friend bool operator==(const PixelView& a, const PixelView& b)
+    {
+        return a.size_ == b.size_ && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    const ColorRef* data_;
+    size_t size_;
+};
+
 // Gives the rows of a picture, as a bitmap first looks at them.
 class RowReader {
 public:
@@ -83,32 +115,40 @@ public:
     {
         if (reader_ && !band_read_[size_t(y) >> band_shift]) read_rows(y, y + 1);
         ++version_;
-        return pixels_.data() + size_t(y) * size_t(width_);
+        return first_pixel() + size_t(y) * size_t(width_);
     }
     const ColorRef* row(int32_t y) const
     {
         if (reader_ && !band_read_[size_t(y) >> band_shift]) read_rows(y, y + 1);
-        return pixels_.data() + size_t(y) * size_t(width_);
+        return first_pixel() + size_t(y) * size_t(width_);
     }
     // Rows `top` to `bottom - 1`, for a reader that walks them from the first one's pixels.
     const ColorRef* rows(int32_t top, int32_t bottom) const
     {
         if (reader_) read_rows(top, bottom);
-        return pixels_.data() + size_t(top) * size_t(width_);
+        return first_pixel() + size_t(top) * size_t(width_);
     }
     ColorRef* data()
     {
         if (reader_) read_rows(0, height_);
         ++version_;
-        return pixels_.data();
+        return first_pixel();
     }
     const ColorRef* data() const { return rows(0, height_); }
     uint64_t version() const { return version_; }
-    const Pixels& pixels() const
-    {
-        if (reader_) read_rows(0, height_);
-        return pixels_;
-    }
+    PixelView pixels() const { return {data(), size_t(width_) * size_t(height_)}; }
+
+    // Makes room around the pixels, a bitmap's worth on either side (taking memory only where `slide` comes
+    // to use it), so that `slide` moves them by moving where the first row starts. For a bitmap that
+    // scrolls whole by small steps: the map surface. A copy of the bitmap has no room.
+    void make_room_to_slide();
+    bool has_room_to_slide() const { return pixels_.size() > size_t(width_) * size_t(height_); }
+    // Every pixel moved by (dx, dy), as if the rows were one line of pixels moved by `dy * width + dx`: a
+    // pixel lands where `shift_pixels` would put it, but the pixels no pixel of the bitmap moves onto (the
+    // columns and rows the move opens) hold anything, pixels of other rows or older ones, and are the
+    // caller's to paint. With room, nearly free: the pixels are copied only when the room on one side is
+    // used up, back to the middle. Counts as a change of the bitmap.
+    void slide(int32_t dx, int32_t dy);
 
     // Unchecked pixel access; callers test `contains` first.
     ColorRef pixel(int32_t x, int32_t y) const { return row(y)[x]; }
@@ -127,13 +167,15 @@ private:
     // Rows are read from a reader in aligned bands of this many.
     static constexpr int band_shift = 3;
     void read_rows(int32_t top, int32_t bottom) const;
+    ColorRef* first_pixel() const { return pixels_.data() + origin_; }
 
     uint64_t version_ = 0;
     int32_t width_;
     int32_t height_;
     Format format_;
-    // Written by a const look at rows not read yet, too.
+    // Written by a const look at rows not read yet, too. With room to slide, the rows lie from `origin_` on.
     mutable Pixels pixels_;
+    size_t origin_ = 0;
     // While rows are still to be read: where from, and which bands are read.
     mutable std::unique_ptr<RowReader> reader_;
     mutable std::vector<uint8_t> band_read_;

@@ -131,6 +131,8 @@ void GameInitializationWindow::initialize_map_sized_surface(std::string_view rou
 void GameInitializationWindow::initialize_map_surface()
 {
     initialize_map_sized_surface("initialize_map_surface", &GameInitializationWindow::map_surface, false);
+    // A scroll moves the whole surface by a tile: it slides, its pixels stay where they lie.
+    if (map_surface) map_surface->bitmap()->make_room_to_slide();
 }
 
 void GameInitializationWindow::initialize_map_buffer_surface()

@@ -9,7 +9,6 @@
 #include <tuple>
 
 #include "model/tile.h"
-#include "platform/bitmap_shift.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
 #include "support/months_and_seasons.h"
@@ -432,8 +431,10 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
     // The kept ground moves by where it holds the surface's corner; the map surface takes it, or moves.
     kept_ground_origin = {wrapped(kept_ground_origin.x - dx, bounds.width()),
                           wrapped(kept_ground_origin.y - dy, bounds.height())};
+    // The surface slides: the pixels it leaves undefined lie past the shown part or in the boxes below,
+    // all of which are painted again.
     if (surface_moves)
-        shift_pixels(*map_surface->bitmap(), dx, dy);
+        map_surface->bitmap()->slide(dx, dy);
     else
         restore_kept_ground(to);
 
