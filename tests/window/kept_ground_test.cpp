@@ -19,6 +19,7 @@
 #include "model/unit.h"
 #include "model/weather.h"
 #include "support/months_and_seasons.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -250,6 +251,30 @@ void hide_a_unit_and_keep_anothers_strength(GameDrawWindow& w)
         unit_on_view(w, [&](const Unit& u) { return &u != c.unit_map.item(hidden.x, hidden.y).get(); });
     c.fog_of_war_map.put(Fog::hidden, hidden.x, hidden.y);
     c.fog_of_war_map.put(Fog::spotted, kept_from_view.x, kept_from_view.y);
+}
+
+// An enemy unit on view with no unit of the side to move beside it, hidden by the fog and reported by the
+// intelligence: the fog's own pass spots it before it draws the unit layer again.
+void report_a_hidden_enemy(GameDrawWindow& w)
+{
+    Campaign& c = *w.game->campaign;
+    using T = TypeIdConstants;
+    const MapView view = w.map_view();
+    for (int32_t y = view.map_offset_y + 1; y < view.map_offset_y + max_visible_vertical_tiles(view) - 1; ++y)
+        for (int32_t x = view.map_offset_x + 1; x < view.map_offset_x + max_visible_horizontal_tiles(view) - 1; ++x) {
+            const std::shared_ptr<Unit>& u = c.unit_map.item(x, y);
+            if (!u || !w.game->enemy_unit(*u)) continue;
+            const MapPosition p(x, y);
+            const TypeId medium = u->type_id == T::land ? T::land : T::water,
+                         other = medium == T::land ? T::water : T::land;
+            if (w.game->adjacent_units(1, p, medium, medium, false, false) ||
+                w.game->adjacent_units(1, p, medium, other, false, false))
+                continue;
+            c.fog_of_war_map.put(Fog::hidden, x, y);
+            c.intelligence_map.put(u, x, y);
+            return;
+        }
+    throw std::runtime_error("no enemy unit on view away from the side to move's");
 }
 
 const Case cases[] = {
@@ -519,6 +544,7 @@ const Case unit_pass_cases[] = {
     {"a unit moves", move_a_unit_down},
     {"a unit's strength falls", [](GameDrawWindow& w) { unit_at(w, unit_beside_a_free_tile(w).unit).strength -= 1; }},
     {"the fog hides a unit and keeps another's strength", hide_a_unit_and_keep_anothers_strength},
+    {"the intelligence reports a unit the fog hides", report_a_hidden_enemy},
     {"research values flipped", [](GameDrawWindow& w) { w.research_values = !w.research_values; }},
     {"the units and their counters show the ground through every third row, under the values too",
      [](GameDrawWindow& w) {

@@ -529,6 +529,14 @@ private:
     // A pass of the unit layer begins (true when it is held back) and ends, from blits[first] on.
     bool begin_unit_pass();
     void end_unit_pass(size_t first);
+    // True right after the last pass of the unit layer in this repaint, nothing written on the map since.
+    bool unit_pass_repeatable() const;
+    // The unit layer drawn again right after its last pass, with nothing it reads changed since: it would ask
+    // for that pass's copies again, so only what they change is added (see copies_over_texts). False, with
+    // nothing drawn, when the last pass cannot be taken so.
+    bool repeat_unit_pass();
+    // The copies that the last pass of the unit layer, drawn again over itself, changes: added from `held` on.
+    void add_unit_pass_again();
     // The copies of the unit pass held back made at once (unless the whole repaint is held back): what
     // comes next is drawn as it comes.
     void stop_holding_unit_pass();

@@ -149,6 +149,7 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
     guarded_window(*this, "draw_intelligence_spotted_units_on_map_surface", [&] {
         if (!game->options->fog_of_war) return;
         Campaign& c = *game->campaign;
+        bool fog_changed = false;
         walk_view_positions([&](int32_t x, int32_t y) {
             const auto* reported = dynamic_cast<const Unit*>(c.intelligence_map.item(x, y).get());
             if (!reported || !game->enemy_unit(*reported)) return;
@@ -163,12 +164,16 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
                  (next_to(TileKind::land, TileKind::land) || next_to(TileKind::land, TileKind::water))) ||
                 (reported->type_id == TypeId::water &&
                  (next_to(TileKind::water, TileKind::water) || next_to(TileKind::water, TileKind::land)));
-            if (settled)
+            if (settled) {
                 c.intelligence_map.put(nullptr, x, y);
-            else
+            } else {
+                fog_changed = fog_changed || c.fog_of_war_map.item(x, y) != Fog::spotted;
                 c.fog_of_war_map.write(x, y) = Fog::spotted;
+            }
         });
-        draw_map_layer_on_map_surface(MapLayerKind::unit);
+        // Of what this walk writes the unit layer reads only the fog: with the fog as its last pass saw it, the
+        // layer would ask for that pass's copies again.
+        if (fog_changed || !repeat_unit_pass()) draw_map_layer_on_map_surface(MapLayerKind::unit);
     });
 }
 

@@ -591,13 +591,19 @@ bool GameDrawWindow::note_map_overlay_text(const Surface& target, const OverlayT
     return overlay.deferring || overlay.holding;
 }
 
+bool GameDrawWindow::unit_pass_repeatable() const
+{
+    const MapOverlay& o = map_overlay;
+    const MapOverlay::UnitPass& last = o.unit_pass;
+    // Only right after the last pass, when nothing else wrote on the surface since.
+    return cut_repeated_unit_pass && o.recording && !o.unbounded && last.known && last.end == o.blits.size() &&
+           map_surface && last.version == map_surface->bitmap()->version();
+}
+
 bool GameDrawWindow::begin_unit_pass()
 {
     MapOverlay& o = map_overlay;
-    const MapOverlay::UnitPass& last = o.unit_pass;
-    // Held back only right after the last pass, when nothing else wrote on the surface since.
-    o.holding = cut_repeated_unit_pass && o.recording && !o.unbounded && last.known && last.end == o.blits.size() &&
-                map_surface && last.version == map_surface->bitmap()->version();
+    o.holding = unit_pass_repeatable();
     o.held = o.blits.size();
     return o.holding;
 }
@@ -611,14 +617,32 @@ void GameDrawWindow::end_unit_pass(size_t first)
         return;
     }
     o.holding = false;
-    o.unit_pass.known = false;
     const OverlayBlit* copies = o.blits.data();
     if (std::equal(copies + o.unit_pass.first, copies + o.unit_pass.end, copies + o.held, copies + o.blits.size())) {
-        std::vector<OverlayBlit> again =
-            copies_over_texts(copies + o.unit_pass.first, copies + o.unit_pass.end, map_surface->bounds());
         o.blits.resize(o.held);
-        o.blits.insert(o.blits.end(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
+        add_unit_pass_again();
+    } else {
+        o.unit_pass.known = false;
+        if (!o.deferring)
+            for (size_t k = o.held; k < o.blits.size(); ++k) make_overlay_blit(o.blits[k], o.blits[k].box());
     }
+}
+
+bool GameDrawWindow::repeat_unit_pass()
+{
+    if (!unit_pass_repeatable()) return false;
+    map_overlay.held = map_overlay.blits.size();
+    add_unit_pass_again();
+    return true;
+}
+
+void GameDrawWindow::add_unit_pass_again()
+{
+    MapOverlay& o = map_overlay;
+    o.unit_pass.known = false;
+    std::vector<OverlayBlit> again =
+        copies_over_texts(o.blits.data() + o.unit_pass.first, o.blits.data() + o.unit_pass.end, map_surface->bounds());
+    o.blits.insert(o.blits.end(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
     if (!o.deferring)
         for (size_t k = o.held; k < o.blits.size(); ++k) make_overlay_blit(o.blits[k], o.blits[k].box());
 }
