@@ -244,6 +244,36 @@ TEST(Bitmaps, StreamedRowsAreCopiedRows)
         }
 }
 
+// The row copies of the map's sprites take every pixel of a row of any length and wherever it starts, and
+// nothing past it: plain copies all of them, keyed copies those that differ from the key on any bit.
+TEST(Bitmaps, RowCopiesTakeThePixelsOfTheRowAndNothingElse)
+{
+    constexpr ColorRef key = 0x00FF00FF, fence = 0x00123456;
+    std::vector<ColorRef> from(80);
+    for (size_t i = 0; i < from.size(); ++i) {
+        const ColorRef mixed = ColorRef(i * 2654435761u) & color_bits;
+        // Runs of the key, single keys and pixels one bit off the key, as a sprite's edges and dithers hold.
+        from[i] = i % 7 == 0 || i % 11 < 3 || ((i / 8) % 3 == 1 && i % 2 == 0) ? key
+                  : i % 13 == 5                                                ? key ^ 0x01000000
+                                                                               : mixed;
+    }
+    for (const int32_t start : {0, 1, 2, 3, 5})
+        for (int32_t count = 0; count <= 70; ++count)
+            for (const bool keyed : {false, true}) {
+                std::vector<ColorRef> to(84), expected(84);
+                for (size_t i = 0; i < to.size(); ++i) to[i] = expected[i] = fence + ColorRef(i);
+                for (int32_t i = 0; i < count; ++i)
+                    if (!keyed || from[size_t(start + i)] != key)
+                        expected[size_t(start + 1 + i)] = from[size_t(start + i)];
+                if (keyed)
+                    keyed_copy_row(from.data() + start, to.data() + start + 1, count, key);
+                else
+                    copy_pixel_row(from.data() + start, to.data() + start + 1, count);
+                EXPECT_EQ(to, expected) << (keyed ? "keyed" : "plain") << " from " << start << ", " << count
+                                        << " pixels";
+            }
+}
+
 TEST(Surfaces, CopiesOutsideASurfaceFailWithInvalidRectAndDrawNothing)
 {
     Surface source = sheet();

@@ -12,6 +12,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define QVK_WIDE_ROWS 1
+#endif
 
 namespace qvk {
 
@@ -31,10 +35,99 @@ void ask_huge_pages(Pixels& pixels)
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
+#ifdef QVK_WIDE_ROWS
+// The sprite rows of the map are a few dozen pixels each and of every length: where the processor has
+// eight-pixel registers, a row takes eight pixels a step, and its last eight (or four) pixels are worked out
+// from the pixels as they were before the row is written and stored last, over pixels the steps wrote with
+// the same values, so that a row of any length ends without a loop of single pixels.
+bool rows_eight_wide()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+const bool eight_wide = rows_eight_wide();
+
+__attribute__((target("avx2"))) __m256i load8(const ColorRef* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+__attribute__((target("avx2"))) void store8(ColorRef* p, __m256i v)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+__m128i load4(const ColorRef* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+void store4(ColorRef* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+__attribute__((target("avx2"))) void copy_pixel_row_eight_wide(const ColorRef* from, ColorRef* to, int32_t count)
+{
+    if (count < 8) {
+        if (count < 4) {
+            for (int32_t i = 0; i < count; ++i) to[i] = from[i];
+            return;
+        }
+        const __m128i first = load4(from), last = load4(from + count - 4);
+        store4(to, first);
+        store4(to + count - 4, last);
+        return;
+    }
+    const __m256i last = load8(from + count - 8);
+    int32_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = load8(from + i), b = load8(from + i + 8), c = load8(from + i + 16), e = load8(from + i + 24);
+        store8(to + i, a);
+        store8(to + i + 8, b);
+        store8(to + i + 16, c);
+        store8(to + i + 24, e);
+    }
+    for (; i + 8 <= count; i += 8) store8(to + i, load8(from + i));
+    store8(to + count - 8, last);
+}
+
+// A keyed pixel takes the target's pixel as it was, so the last pixels worked out beforehand are what the
+// steps leave there too.
+__attribute__((target("avx2"))) __m256i keyed8(const ColorRef* from, const ColorRef* to, __m256i keys)
+{
+    const __m256i s = load8(from);
+    return _mm256_blendv_epi8(s, load8(to), _mm256_cmpeq_epi32(s, keys));
+}
+__attribute__((target("avx2"))) __m128i keyed4(const ColorRef* from, const ColorRef* to, __m128i keys)
+{
+    const __m128i s = load4(from);
+    return _mm_blendv_epi8(s, load4(to), _mm_cmpeq_epi32(s, keys));
+}
+
+__attribute__((target("avx2"))) void keyed_copy_row_eight_wide(const ColorRef* from, ColorRef* to, int32_t count,
+                                                               ColorRef key)
+{
+    if (count < 8) {
+        if (count < 4) {
+            for (int32_t i = 0; i < count; ++i)
+                if (from[i] != key) to[i] = from[i];
+            return;
+        }
+        const __m128i keys = _mm_set1_epi32(int32_t(key));
+        const __m128i first = keyed4(from, to, keys), last = keyed4(from + count - 4, to + count - 4, keys);
+        store4(to, first);
+        store4(to + count - 4, last);
+        return;
+    }
+    const __m256i keys = _mm256_set1_epi32(int32_t(key));
+    const __m256i last = keyed8(from + count - 8, to + count - 8, keys);
+    for (int32_t i = 0; i + 8 <= count; i += 8) store8(to + i, keyed8(from + i, to + i, keys));
+    store8(to + count - 8, last);
+}
+#endif
+
 } // namespace
 
 void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
 {
+#ifdef QVK_WIDE_ROWS
+    if (eight_wide) {
+        copy_pixel_row_eight_wide(from, to, count);
+        return;
+    }
+#endif
     int32_t i = 0;
 #ifdef __SSE2__
     for (; i + 16 <= count; i += 16) {
@@ -86,6 +179,12 @@ void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value)
 
 void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key)
 {
+#ifdef QVK_WIDE_ROWS
+    if (eight_wide) {
+        keyed_copy_row_eight_wide(from, to, count, key);
+        return;
+    }
+#endif
     int32_t i = 0;
 #ifdef __SSE2__
     const __m128i keys = _mm_set1_epi32(int32_t(key));
