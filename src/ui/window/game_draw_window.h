@@ -452,8 +452,10 @@ private:
     // takes the moved kept ground.
     bool shift_kept_ground(const GroundLight& kept, const GroundLight& now, bool surface_moves);
     // The box a tile's ground pictures may cover on the map surface: its cell, as large as the largest
-    // cell of the ground sheets (a tile's pictures reach over its neighbours' cells).
+    // cell of the ground sheets (a tile's pictures reach over its neighbours' cells), `ground_clip.cell`,
+    // worked out by `ground_cell` when the ground is painted whole.
     Rect ground_box(int32_t x, int32_t y) const;
+    Point ground_cell() const;
     // While the ground is painted again in part: the boxes painted (no sprite lands outside them) and the
     // tiles of the view whose ground box meets one of them (the others are passed over).
     struct GroundClip {

@@ -37,21 +37,32 @@ public:
           rows_(std::max((bounds.height() + cell - 1) / cell, 0)), marks_(size_t(columns_) * size_t(rows_), 0)
     {}
     int32_t count() const { return columns_ * rows_; }
+    // True when `test` holds for the number of a cell the box touches, asking no further once it does.
+    template <class Test>
+    bool any_cell_of(const Rect& box, Test&& test) const
+    {
+        const Rect r = box.intersect(bounds_).offset(-bounds_.left, -bounds_.top);
+        if (r.empty()) return false;
+        for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
+            for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i)
+                if (test(j * columns_ + i)) return true;
+        return false;
+    }
     // Calls `visit` with the number of each cell the box touches.
     template <class Visit>
     void cells_of(const Rect& box, Visit&& visit) const
     {
-        const Rect r = box.intersect(bounds_).offset(-bounds_.left, -bounds_.top);
-        if (r.empty()) return;
-        for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
-            for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i) visit(j * columns_ + i);
+        any_cell_of(box, [&](int32_t n) {
+            visit(n);
+            return false;
+        });
     }
     void mark(int32_t n)
     {
+        marked_ += 1 - marks_[size_t(n)];
         marks_[size_t(n)] = 1;
-        any_ = true;
     }
-    bool any() const { return any_; }
+    bool any() const { return marked_ != 0; }
     void mark(const Rect& box)
     {
         cells_of(box, [&](int32_t n) { mark(n); });
@@ -68,17 +79,13 @@ public:
     }
     bool meets(const Rect& box) const
     {
-        bool met = false;
-        cells_of(box, [&](int32_t n) { met = met || marks_[size_t(n)]; });
-        return met;
+        return any_cell_of(box, [&](int32_t n) { return marks_[size_t(n)] != 0; });
     }
     bool covers(const Rect& box) const
     {
-        bool all = true;
-        cells_of(box, [&](int32_t n) { all = all && marks_[size_t(n)]; });
-        return all;
+        return !any_cell_of(box, [&](int32_t n) { return marks_[size_t(n)] == 0; });
     }
-    int32_t marked() const { return int32_t(std::count(marks_.begin(), marks_.end(), uint8_t(1))); }
+    int32_t marked() const { return marked_; }
     // Boxes over the marked cells that never overlap, the cells joined along each row; with `but`, a grid
     // over the same bounds, only over the cells marked here and not there.
     std::vector<Rect> boxes(const KeptGroundCells* but = nullptr) const
@@ -107,7 +114,7 @@ private:
     Rect bounds_;
     int32_t columns_, rows_;
     std::vector<uint8_t> marks_;
-    bool any_ = false;
+    int32_t marked_ = 0;
 };
 
 // Boxes that cover the given ones (inside `bounds`) and never overlap, so that each pixel is copied once:
@@ -212,11 +219,15 @@ void pieces_in_cells(const OverlayBlit* first, const OverlayBlit* last, const Ke
 {
     constexpr int32_t cell = KeptGroundCells::cell;
     const int32_t rows = (bounds.height() + cell - 1) / cell;
-    std::vector<std::vector<uint32_t>> boxes_of_row(size_t(std::max(rows, 0)));
     const auto row_of = [&](int32_t y) { return std::clamp((y - bounds.top) / cell, 0, rows - 1); };
+    // The boxes of row r of cells are of_row[start[r], start[r + 1]).
+    std::vector<uint32_t> start(size_t(std::max(rows, 0)) + 1, 0);
+    for (const Rect& b : boxes)
+        for (int32_t r = row_of(b.top); r <= row_of(b.bottom - 1); ++r) ++start[size_t(r) + 1];
+    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<uint32_t> of_row(start.back()), filled(start.begin(), start.end() - 1);
     for (uint32_t k = 0; k < boxes.size(); ++k)
-        for (int32_t r = row_of(boxes[k].top); r <= row_of(boxes[k].bottom - 1); ++r)
-            boxes_of_row[size_t(r)].push_back(k);
+        for (int32_t r = row_of(boxes[k].top); r <= row_of(boxes[k].bottom - 1); ++r) of_row[filled[size_t(r)]++] = k;
     for (; first != last; ++first) {
         const OverlayBlit& b = *first;
         if (!cells.meets(b.box())) continue;
@@ -227,7 +238,8 @@ void pieces_in_cells(const OverlayBlit* first, const OverlayBlit* last, const Ke
         const Rect box = b.box().intersect(bounds);
         const int32_t top = row_of(box.top);
         for (int32_t r = top; r <= row_of(box.bottom - 1); ++r)
-            for (const uint32_t k : boxes_of_row[size_t(r)]) {
+            for (uint32_t i = start[size_t(r)]; i < start[size_t(r) + 1]; ++i) {
+                const uint32_t k = of_row[i];
                 // A box of several rows is met once, in the first row the two share.
                 if (r != top && row_of(boxes[k].top) != r) continue;
                 if (const Rect part = box.intersect(boxes[k]); !part.empty()) piece(b, part);
@@ -354,6 +366,19 @@ GameDrawWindow::GroundLight GameDrawWindow::ground_light() const
     return light;
 }
 
+Point GameDrawWindow::ground_cell() const
+{
+    Point cell{TileConstants::tile_picture_width, TileConstants::row_pixel_height};
+    for (const SpriteArray* sheet : {&tile_sprite_array, &national_tile_sprite_array, &river_sprite_array,
+                                     &terrain_sprite_array, &road_sprite_array, &rail_sprite_array,
+                                     &weather_border_sprite_array, &storm_sprite_array, &selection_sprite_array})
+        for (int32_t i = 1; i <= sheet->count(); ++i) {
+            cell.x = std::max(cell.x, sheet->find(i)->width);
+            cell.y = std::max(cell.y, sheet->find(i)->height);
+        }
+    return cell;
+}
+
 Rect GameDrawWindow::ground_box(int32_t x, int32_t y) const
 {
     const Point o = tile_origin(map_view(), x, y);
@@ -438,14 +463,6 @@ bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLigh
     else
         restore_kept_ground(to);
 
-    ground_clip.cell = {TileConstants::tile_picture_width, TileConstants::row_pixel_height};
-    for (const SpriteArray* sheet : {&tile_sprite_array, &national_tile_sprite_array, &river_sprite_array,
-                                     &terrain_sprite_array, &road_sprite_array, &rail_sprite_array,
-                                     &weather_border_sprite_array, &storm_sprite_array, &selection_sprite_array})
-        for (int32_t i = 1; i <= sheet->count(); ++i) {
-            ground_clip.cell.x = std::max(ground_clip.cell.x, sheet->find(i)->width);
-            ground_clip.cell.y = std::max(ground_clip.cell.y, sheet->find(i)->height);
-        }
     // Painted again: what the kept ground does not reach, and the boxes of the tiles painted in one view
     // and not the other (the odd columns of the last row), or lit otherwise.
     std::vector<Rect> boxes = {{shown.left, shown.top, shown.right, to.top},
@@ -547,6 +564,8 @@ void GameDrawWindow::paint_kept_ground_layers()
             kept_ground_surface = std::make_shared<Surface>(map_surface->width(), map_surface->height());
         kept_ground_origin = {};
         keep_ground(shown_map_area(map_rect).intersect(map_surface->bounds()));
+        // The sheets are in the key: their cells stay as long as the kept ground does.
+        ground_clip.cell = ground_cell();
     }
     kept_ground_key = std::move(key);
     kept_ground_light = std::move(light);
@@ -734,7 +753,8 @@ void GameDrawWindow::finish_map_overlay()
     overlay.version = overlay.bitmap->version();
     if (overlay.unbounded || map_changes.bitmap != overlay.bitmap) map_changes.whole = true;
     map_changes.after = overlay.version;
-    overlay.last_blits = std::move(overlay.blits);
+    // The list of the repaint before gives its room to the next one's.
+    std::swap(overlay.last_blits, overlay.blits);
     overlay.blits.clear();
     std::swap(overlay.last_sources, overlay.sources);
 }
