@@ -229,6 +229,66 @@ TEST(Bitmaps, SlideMovesThePixelsAsOneLine)
         }
 }
 
+// A slide inside a box moves the pixels as a shift inside it does, on a bitmap with room or without, over
+// runs of moves that use the room up (and move it back to the middle): the pixels outside the box stay as
+// they were, those moved from inside it land where the shift puts them. The pixels of the box that no pixel
+// from inside reaches are drawn again after each move in both, as the window's map is.
+TEST(Bitmaps, SlideInABoxMovesThePixelsAsAShiftThere)
+{
+    const int32_t w = 9, h = 7;
+    struct Case {
+        const char* name;
+        Rect box;
+        std::vector<Point> moves;
+    };
+    auto repeated = [](std::vector<Point> steps, int times) {
+        std::vector<Point> all;
+        for (int i = 0; i < times; ++i) all.insert(all.end(), steps.begin(), steps.end());
+        return all;
+    };
+    const Rect inner{2, 1, 8, 5}, top_rows{0, 0, w, 6}, bottom_rows{0, 2, w, h}, columns{1, 0, 7, h};
+    const std::vector<Case> cases = {
+        {"east and west, past the room", inner, repeated({{2, 0}, {2, 0}, {2, 0}, {-2, 0}}, 20)},
+        {"rows down, past the room", inner, repeated({{0, 1}}, 30)},
+        {"rows up, past the room", inner, repeated({{0, -2}}, 15)},
+        {"diagonals", inner, repeated({{1, 1}, {-3, -2}, {2, 1}}, 12)},
+        {"whole rows at the top", top_rows, repeated({{0, 1}, {2, 0}, {0, -3}}, 10)},
+        {"whole rows at the bottom", bottom_rows, repeated({{-2, 0}, {0, 2}, {1, -1}}, 10)},
+        {"whole columns", columns, repeated({{0, 2}, {-1, 0}, {3, -1}}, 10)},
+        {"as far as the box and more", inner, {{6, 0}, {0, 4}, {-5, 3}, {5, 0}, {0, 0}, {-1, -1}}},
+    };
+    for (const Case& c : cases)
+        for (const bool room : {true, false}) {
+            Bitmap slid(w, h), shifted(w, h);
+            if (room) slid.make_room_to_slide();
+            ColorRef next = 1;
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x) {
+                    slid.set_pixel(x, y, next);
+                    shifted.set_pixel(x, y, next++);
+                }
+            size_t step = 0;
+            for (const Point d : c.moves) {
+                const uint64_t version = slid.version();
+                slide_pixels(slid, d.x, d.y, c.box);
+                shift_pixels(shifted, d.x, d.y, c.box);
+                ++step;
+                if (d != Point{}) {
+                    EXPECT_GT(slid.version(), version) << c.name;
+                }
+                for (int32_t y = 0; y < h; ++y)
+                    for (int32_t x = 0; x < w; ++x)
+                        if (c.box.contains(x, y) && !c.box.contains(x - d.x, y - d.y)) {
+                            slid.set_pixel(x, y, next);
+                            shifted.set_pixel(x, y, next++);
+                        }
+                ASSERT_EQ(slid.pixels(), shifted.pixels()) << c.name << (room ? ", with room" : ", without")
+                                                           << ": move " << step << " by " << d.x << "," << d.y;
+            }
+            EXPECT_EQ(slid.has_room_to_slide(), room) << c.name;
+        }
+}
+
 // A row copied past the cache takes the same pixels as a row copied through it, wherever the two rows start
 // and however long they are.
 TEST(Bitmaps, StreamedRowsAreCopiedRows)

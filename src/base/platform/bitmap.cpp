@@ -312,28 +312,31 @@ void Bitmap::make_room_to_slide()
     ++version_;
 }
 
-void Bitmap::slide(int32_t dx, int32_t dy)
+const ColorRef* Bitmap::slide(int32_t dx, int32_t dy)
 {
     if (reader_) read_rows(0, height_);
     ++version_;
     const auto count = ptrdiff_t(width_) * ptrdiff_t(height_);
     // The pixels' first row starts that many pixels earlier.
     const ptrdiff_t by = ptrdiff_t(dy) * ptrdiff_t(width_) + dx;
-    if (by == 0 || count == 0) return;
-    const auto origin = ptrdiff_t(origin_) - by;
-    if (has_room_to_slide() && origin >= 0 && origin + count <= ptrdiff_t(pixels_.size())) {
-        origin_ = size_t(origin);
-        return;
+    ColorRef* base = pixels_.data();
+    if (has_room_to_slide() && std::abs(by) <= count) {
+        // Where the room on one side is used up, the pixels go back to the middle first, as they stand.
+        if (ptrdiff_t(origin_) < by || ptrdiff_t(origin_) - by + count > ptrdiff_t(pixels_.size())) {
+            std::memmove(base + count, base + ptrdiff_t(origin_), size_t(count) * sizeof(ColorRef));
+            origin_ = size_t(count);
+        }
+        origin_ = size_t(ptrdiff_t(origin_) - by);
+        return first_pixel() + by;
     }
     // The pixels kept: the first `count - |by|` when they move on (by > 0), the last ones when they move back.
     const ptrdiff_t kept = count - std::abs(by);
     const ptrdiff_t to = has_room_to_slide() ? count : ptrdiff_t(origin_);
-    if (kept > 0) {
-        ColorRef* base = pixels_.data();
+    if (kept > 0)
         std::memmove(base + to + std::max<ptrdiff_t>(by, 0), base + ptrdiff_t(origin_) + std::max<ptrdiff_t>(-by, 0),
                      size_t(kept) * sizeof(ColorRef));
-    }
     origin_ = size_t(to);
+    return nullptr;
 }
 
 } // namespace qvk

@@ -147,8 +147,9 @@ public:
     // pixel lands where `shift_pixels` would put it, but the pixels no pixel of the bitmap moves onto (the
     // columns and rows the move opens) hold anything, pixels of other rows or older ones, and are the
     // caller's to paint. With room, nearly free: the pixels are copied only when the room on one side is
-    // used up, back to the middle. Counts as a change of the bitmap.
-    void slide(int32_t dx, int32_t dy);
+    // used up, back to the middle. Counts as a change of the bitmap. Answers where the pixels lay before the
+    // move (the first one), which a slide with room leaves there until the next write, or null without room.
+    const ColorRef* slide(int32_t dx, int32_t dy);
 
     // Unchecked pixel access; callers test `contains` first.
     ColorRef pixel(int32_t x, int32_t y) const { return row(y)[x]; }

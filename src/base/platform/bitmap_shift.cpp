@@ -30,4 +30,39 @@ void shift_pixels(Bitmap& bitmap, int32_t dx, int32_t dy, const Rect& within)
         for (int32_t y = r.top - dy; y < r.bottom; ++y) move_row(y);
 }
 
+void slide_pixels(Bitmap& bitmap, int32_t dx, int32_t dy, const Rect& within)
+{
+    const Rect r = within.intersect(Rect{0, 0, bitmap.width(), bitmap.height()});
+    if (dx == 0 && dy == 0) return;
+    if (!bitmap.has_room_to_slide() || r.empty() || std::abs(dx) >= r.width() || std::abs(dy) >= r.height()) {
+        shift_pixels(bitmap, dx, dy, r);
+        return;
+    }
+    const ColorRef* before = bitmap.slide(dx, dy);
+    ColorRef* now = bitmap.data();
+    const auto width = ptrdiff_t(bitmap.width());
+    // A pixel outside goes back from where it lay, the pixel the slide put `by` further on. Copied in the
+    // order of the move, none is read after its place was written.
+    const bool forward = ptrdiff_t(dy) * width + dx > 0;
+    auto back = [&](int32_t y, int32_t left, int32_t right) {
+        if (left < right)
+            std::memmove(now + y * width + left, before + y * width + left, size_t(right - left) * sizeof(ColorRef));
+    };
+    auto row = [&](int32_t y) {
+        if (y < r.top || y >= r.bottom) {
+            back(y, 0, bitmap.width());
+        } else if (forward) {
+            back(y, 0, r.left);
+            back(y, r.right, bitmap.width());
+        } else {
+            back(y, r.right, bitmap.width());
+            back(y, 0, r.left);
+        }
+    };
+    if (forward)
+        for (int32_t y = 0; y < bitmap.height(); ++y) row(y);
+    else
+        for (int32_t y = bitmap.height() - 1; y >= 0; --y) row(y);
+}
+
 } // namespace qvk

@@ -15,6 +15,13 @@
 
 namespace qvk {
 
+BitmapPtr make_screen_bitmap(int width, int height)
+{
+    BitmapPtr screen = make_bitmap(width, height);
+    screen->make_room_to_slide();
+    return screen;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Window
 
@@ -107,7 +114,7 @@ void TopLevelWindow::create(const std::string& title, int x, int y, int width, i
     if (!sdl_window_) throw PlatformError(std::string("The window could not be made: ") + SDL_GetError());
     SDL_GetWindowPosition(sdl_window_, &x, &y);
     set_rect(Rect{x, y, x + width, y + height});
-    screen_ = make_bitmap(width, height);
+    screen_ = make_screen_bitmap(width, height);
     composed_ = make_bitmap(width, height);
     set_exists(true);
     WindowSystem& ws = WindowSystem::get();
@@ -161,7 +168,7 @@ void TopLevelWindow::move_window(int x, int y, int width, int height)
         SDL_SetWindowPosition(sdl_window_, x, y);
         if (resized) SDL_SetWindowSize(sdl_window_, width, height);
     }
-    if (resized) *screen_ = Bitmap(width, height); // DCs over the screen keep drawing on it
+    if (resized) *screen_ = std::move(*make_screen_bitmap(width, height)); // DCs over the screen keep drawing on it
 }
 
 void TopLevelWindow::destroy()

@@ -91,6 +91,10 @@ private:
     Window* owner_ = nullptr;
 };
 
+// A black screen picture of a top-level window, with room to slide (`Bitmap::make_room_to_slide`): the
+// game's map moves on it as it scrolls.
+BitmapPtr make_screen_bitmap(int width, int height);
+
 // The one top-level window: borderless, at the play size or full screen, over SDL.
 class TopLevelWindow : public Window {
 public:

@@ -69,25 +69,9 @@ void GameDrawWindow::draw_map_to_screen()
         Point shift;
         if (const auto boxes = map_boxes_to_copy(screen_copy_mark, *client, area, &shift)) {
             // After a scroll the map already on the window moves with the surface: only what came into the
-            // view and what changed are copied. Band by band of rows, in the order that moves no row before
-            // it is read, each band's boxes right after the band moved, while its rows are in the cache.
-            const Rect window = area.offset(dx, dy);
-            constexpr int32_t band = 64;
-            const int32_t bands = (window.height() + band - 1) / band;
-            for (int32_t k = 0; k < bands; ++k) {
-                const int32_t top = window.top + (shift.y > 0 ? bands - 1 - k : k) * band,
-                              bottom = std::min(top + band, window.bottom);
-                // The rows that move into the band, with those they come from.
-                if (shift != Point{})
-                    shift_pixels(*client, shift.x, shift.y,
-                                 shift.y > 0
-                                     ? Rect{window.left, std::max(top - shift.y, window.top), window.right, bottom}
-                                     : Rect{window.left, top, window.right, std::min(bottom - shift.y, window.bottom)});
-                for (const Rect& box : *boxes)
-                    if (const Rect part = box.offset(dx, dy).intersect({window.left, top, window.right, bottom});
-                        !part.empty())
-                        map_surface->blt_to_dc(*client_dc, part.offset(-dx, -dy), part);
-            }
+            // view and what changed are copied.
+            if (shift != Point{}) slide_pixels(*client, shift.x, shift.y, area.offset(dx, dy));
+            for (const Rect& box : *boxes) map_surface->blt_to_dc(*client_dc, box, box.offset(dx, dy));
         } else {
             map_surface->blt_to_dc(*client_dc, area, area.offset(dx, dy));
         }
