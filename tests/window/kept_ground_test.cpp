@@ -75,12 +75,13 @@ void scroll_to(GameDrawWindow& w, int32_t column, int32_t row)
 
 // The screen with the weather on, or `as_played` with the display switches, fog and weather of the sample
 // data's own settings.
-void set_up(GameDrawWindow& window, std::optional<Point> start, bool as_played)
+void set_up(GameDrawWindow& window, std::optional<Point> start, bool as_played, int32_t width = 1024,
+            int32_t height = 768)
 {
     if (as_played)
-        fixtures::set_up_game_screen_as_played(window, 1024, 768);
+        fixtures::set_up_game_screen_as_played(window, width, height);
     else
-        testing_screens::set_up_game_screen(window, 1024, 768);
+        testing_screens::set_up_game_screen(window, width, height);
     window.center_map_on_map_position(MapPosition(50, 29), false);
     if (start) scroll_to(window, start->x, start->y);
     if (!as_played) window.game->options->weather = true;
@@ -571,6 +572,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info)
 struct Steps {
     const char* name;
     int32_t columns, rows, times;
+    int32_t width = 1024, height = 768;
 };
 
 void PrintTo(const Steps& s, std::ostream* os) { *os << s.name; }
@@ -583,8 +585,8 @@ TEST_P(ScrolledWindow, IsTheWindowDrawnThereAfresh)
 {
     const Steps& s = GetParam();
     GameDrawWindow kept{fixtures::sample_data_folder()}, fresh{fixtures::sample_data_folder()};
-    set_up(kept, std::nullopt, true);
-    set_up(fresh, std::nullopt, true);
+    set_up(kept, std::nullopt, true, s.width, s.height);
+    set_up(fresh, std::nullopt, true, s.width, s.height);
     fixtures::draw_scrolled_map(kept);
     fixtures::draw_scrolled_map(kept);
     for (int32_t i = 0; i < s.times; ++i) {
@@ -597,8 +599,15 @@ TEST_P(ScrolledWindow, IsTheWindowDrawnThereAfresh)
 }
 
 const Steps scroll_steps[] = {
-    {"right", 2, 0, 3}, {"left", -2, 0, 3},      {"down", 0, 1, 3},
-    {"up", 0, -1, 3},   {"down_right", 2, 1, 2}, {"by_a_screen", 14, 0, 2},
+    {"right", 2, 0, 3},
+    {"left", -2, 0, 3},
+    {"down", 0, 1, 3},
+    {"up", 0, -1, 3},
+    {"down_right", 2, 1, 2},
+    {"by_a_screen", 14, 0, 2},
+    // A row of the larger play size holds more cells of the changed boxes than one word of them.
+    {"right_at_1600", 2, 0, 3, 1600, 1200},
+    {"up_left_at_1600", -2, -1, 2, 1600, 1200},
 };
 
 INSTANTIATE_TEST_SUITE_P(ArrowKeys, ScrolledWindow, ::testing::ValuesIn(scroll_steps),

@@ -6,6 +6,7 @@
 // with the view and paints the passes again only over the boxes of the tiles that differ, the pictures cut
 // to those boxes.
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 #include "model/tile.h"
@@ -28,92 +29,135 @@ void add_rect(std::vector<uint64_t>& key, const Rect& r)
 
 uint64_t address(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
 
-// The cells of a grid over `bounds`, each marked or not; a box marks the cells it touches.
+// The cells of a grid over `bounds`, each marked or not; a box marks the cells it touches. A row of cells is
+// a row of bits, so that a box is marked, tested and read back a word of cells at a time.
 class KeptGroundCells {
 public:
     static constexpr int32_t cell = 16;
     explicit KeptGroundCells(const Rect& bounds)
         : bounds_(bounds), columns_(std::max((bounds.width() + cell - 1) / cell, 0)),
-          rows_(std::max((bounds.height() + cell - 1) / cell, 0)), marks_(size_t(columns_) * size_t(rows_), 0)
+          rows_(std::max((bounds.height() + cell - 1) / cell, 0)), words_((columns_ + 63) / 64),
+          bits_(size_t(words_) * size_t(rows_), 0)
     {}
     int32_t count() const { return columns_ * rows_; }
-    // True when `test` holds for the number of a cell the box touches, asking no further once it does.
-    template <class Test>
-    bool any_cell_of(const Rect& box, Test&& test) const
-    {
-        const Rect r = box.intersect(bounds_).offset(-bounds_.left, -bounds_.top);
-        if (r.empty()) return false;
-        for (int32_t j = r.top / cell; j <= (r.bottom - 1) / cell; ++j)
-            for (int32_t i = r.left / cell; i <= (r.right - 1) / cell; ++i)
-                if (test(j * columns_ + i)) return true;
-        return false;
-    }
-    // Calls `visit` with the number of each cell the box touches.
-    template <class Visit>
-    void cells_of(const Rect& box, Visit&& visit) const
-    {
-        any_cell_of(box, [&](int32_t n) {
-            visit(n);
-            return false;
-        });
-    }
-    void mark(int32_t n)
-    {
-        marked_ += 1 - marks_[size_t(n)];
-        marks_[size_t(n)] = 1;
-    }
     bool any() const { return marked_ != 0; }
+    int32_t marked() const { return marked_; }
     void mark(const Rect& box)
     {
-        cells_of(box, [&](int32_t n) { mark(n); });
+        const Span s = touched(box);
+        for (int32_t j = s.top; j < s.bottom; ++j)
+            for_words(j, s.left, s.right, [&](uint64_t& word, uint64_t mask) {
+                marked_ += std::popcount(mask & ~word);
+                word |= mask;
+                return false;
+            });
     }
     // Marks the cells that lie wholly inside the box.
-    void mark_inside(const Rect& box)
-    {
-        cells_of(box, [&](int32_t n) {
-            const Rect c = Rect::from_size(n % columns_ * cell, n / columns_ * cell, cell, cell)
-                               .offset(bounds_.left, bounds_.top)
-                               .intersect(bounds_);
-            if (c.intersect(box) == c) mark(n);
-        });
-    }
+    void mark_inside(const Rect& box) { mark(inner(box)); }
     bool meets(const Rect& box) const
     {
-        return any_cell_of(box, [&](int32_t n) { return marks_[size_t(n)] != 0; });
+        const Span s = touched(box);
+        for (int32_t j = s.top; j < s.bottom; ++j)
+            if (for_words(j, s.left, s.right, [](uint64_t word, uint64_t mask) { return (word & mask) != 0; }))
+                return true;
+        return false;
     }
     bool covers(const Rect& box) const
     {
-        return !any_cell_of(box, [&](int32_t n) { return marks_[size_t(n)] == 0; });
+        const Span s = touched(box);
+        for (int32_t j = s.top; j < s.bottom; ++j)
+            if (for_words(j, s.left, s.right, [](uint64_t word, uint64_t mask) { return (word & mask) != mask; }))
+                return false;
+        return true;
     }
-    int32_t marked() const { return marked_; }
     // Boxes over the marked cells that never overlap, the cells joined along each row; with `but`, a grid
     // over the same bounds, only over the cells marked here and not there.
     std::vector<Rect> boxes(const KeptGroundCells* but = nullptr) const
     {
-        auto in = [&](int32_t j, int32_t i) {
-            const size_t n = size_t(j) * columns_ + i;
-            return marks_[n] && !(but && but->marks_[n]);
-        };
         std::vector<Rect> cover;
-        for (int32_t j = 0; j < rows_; ++j)
-            for (int32_t i = 0; i < columns_;) {
-                if (!in(j, i)) {
-                    ++i;
-                    continue;
+        for (int32_t j = 0; j < rows_; ++j) {
+            const auto in = [&](int32_t w) {
+                const size_t n = size_t(j) * size_t(words_) + size_t(w);
+                return bits_[n] & ~(but ? but->bits_[n] : 0);
+            };
+            // A run of marked cells may go on across words: it ends at the first cell not marked.
+            int32_t first = -1;
+            for (int32_t w = 0; w < words_; ++w)
+                for (uint64_t word = in(w), at = 0; at < 64;) {
+                    const uint64_t rest = word >> at;
+                    if (first < 0) {
+                        if (rest == 0) break;
+                        at += uint64_t(std::countr_zero(rest));
+                        first = w * 64 + int32_t(at);
+                    } else {
+                        const uint64_t ones = uint64_t(std::countr_one(rest));
+                        at += ones;
+                        if (at < 64) {
+                            cover.push_back(row_box(j, first, w * 64 + int32_t(at)));
+                            first = -1;
+                        }
+                    }
                 }
-                const int32_t first = i;
-                while (i < columns_ && in(j, i)) ++i;
-                cover.push_back(Rect{first * cell, j * cell, std::min(i * cell, bounds_.width()),
-                                     std::min((j + 1) * cell, bounds_.height())}
-                                    .offset(bounds_.left, bounds_.top));
-            }
+            if (first >= 0) cover.push_back(row_box(j, first, columns_));
+        }
         return cover;
     }
 
 private:
+    // Cells [left, right) of rows [top, bottom).
+    struct Span {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    };
+    Span touched(const Rect& box) const
+    {
+        const Rect r = box.intersect(bounds_).offset(-bounds_.left, -bounds_.top);
+        if (r.empty()) return {};
+        return {r.left / cell, r.top / cell, (r.right - 1) / cell + 1, (r.bottom - 1) / cell + 1};
+    }
+    // The box over the cells whose part inside the bounds lies wholly in `box` (a cell at the bounds' edge
+    // may be cut by them).
+    Rect inner(const Rect& box) const
+    {
+        const Rect r = box.offset(-bounds_.left, -bounds_.top);
+        const auto first = [](int32_t from) { return from <= 0 ? 0 : (from + cell - 1) / cell; };
+        const auto end = [](int32_t to, int32_t size, int32_t cells) { return to >= size ? cells : to / cell; };
+        const int32_t left = first(r.left), top = first(r.top), right = end(r.right, bounds_.width(), columns_),
+                      bottom = end(r.bottom, bounds_.height(), rows_);
+        if (left >= right || top >= bottom) return {};
+        return Rect{left * cell, top * cell, right * cell, bottom * cell}.offset(bounds_.left, bounds_.top);
+    }
+    Rect row_box(int32_t j, int32_t first, int32_t end) const
+    {
+        return Rect{first * cell, j * cell, std::min(end * cell, bounds_.width()),
+                    std::min((j + 1) * cell, bounds_.height())}
+            .offset(bounds_.left, bounds_.top);
+    }
+    // Calls `visit` with each word of row j that holds cells of [left, right) and the mask of those cells,
+    // until it returns true; true then.
+    template <class Word, class Visit>
+    static bool visit_words(Word* row, int32_t left, int32_t right, Visit&& visit)
+    {
+        for (int32_t w = left / 64; w <= (right - 1) / 64 && left < right; ++w) {
+            const int32_t a = std::max(left - w * 64, 0), b = std::min(right - w * 64, 64);
+            const uint64_t mask = (b == 64 ? ~uint64_t(0) : (uint64_t(1) << b) - 1) & ~((uint64_t(1) << a) - 1);
+            if (visit(row[w], mask)) return true;
+        }
+        return false;
+    }
+    template <class Visit>
+    bool for_words(int32_t j, int32_t left, int32_t right, Visit&& visit)
+    {
+        return visit_words(bits_.data() + size_t(j) * size_t(words_), left, right, visit);
+    }
+    template <class Visit>
+    bool for_words(int32_t j, int32_t left, int32_t right, Visit&& visit) const
+    {
+        return visit_words(bits_.data() + size_t(j) * size_t(words_), left, right, visit);
+    }
+
     Rect bounds_;
-    int32_t columns_, rows_;
-    std::vector<uint8_t> marks_;
+    int32_t columns_, rows_, words_;
+    std::vector<uint64_t> bits_;
     int32_t marked_ = 0;
 };
 
