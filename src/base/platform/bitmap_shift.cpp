@@ -41,28 +41,22 @@ void slide_pixels(Bitmap& bitmap, int32_t dx, int32_t dy, const Rect& within)
     const ColorRef* before = bitmap.slide(dx, dy);
     ColorRef* now = bitmap.data();
     const auto width = ptrdiff_t(bitmap.width());
-    // A pixel outside goes back from where it lay, the pixel the slide put `by` further on. Copied in the
-    // order of the move, none is read after its place was written.
+    // A pixel outside goes back from where it lay, the pixel the slide put `by` further on. The pixels
+    // outside lie in runs between the box's rows (the first from the top left corner, the last to the
+    // bottom right one), copied in the order of the move, so none is read after its place was written.
     const bool forward = ptrdiff_t(dy) * width + dx > 0;
-    auto back = [&](int32_t y, int32_t left, int32_t right) {
-        if (left < right)
-            std::memmove(now + y * width + left, before + y * width + left, size_t(right - left) * sizeof(ColorRef));
+    auto back = [&](ptrdiff_t from, ptrdiff_t to) {
+        if (from < to) std::memmove(now + from, before + from, size_t(to - from) * sizeof(ColorRef));
     };
-    auto row = [&](int32_t y) {
-        if (y < r.top || y >= r.bottom) {
-            back(y, 0, bitmap.width());
-        } else if (forward) {
-            back(y, 0, r.left);
-            back(y, r.right, bitmap.width());
-        } else {
-            back(y, r.right, bitmap.width());
-            back(y, 0, r.left);
-        }
+    const ptrdiff_t end = width * bitmap.height();
+    auto run = [&](int32_t k) { // run k ends where the box's row k starts; the last one at the end
+        const ptrdiff_t from = k == r.top ? 0 : (k - 1) * width + r.right;
+        back(from, k == r.bottom ? end : k * width + r.left);
     };
     if (forward)
-        for (int32_t y = 0; y < bitmap.height(); ++y) row(y);
+        for (int32_t k = r.top; k <= r.bottom; ++k) run(k);
     else
-        for (int32_t y = bitmap.height() - 1; y >= 0; --y) row(y);
+        for (int32_t k = r.bottom; k >= r.top; --k) run(k);
 }
 
 } // namespace qvk
