@@ -334,6 +334,41 @@ TEST(Bitmaps, RowCopiesTakeThePixelsOfTheRowAndNothingElse)
             }
 }
 
+// A picture and another over it in one copy leave the pixels of the two keyed copies made one after the
+// other: from the first copies on (before the sheets' runs are known) and after, whether the over picture
+// dithers the under one's run, lies solid in it, reaches past it or holds nothing, and the under run is whole
+// or holed, with one key or two.
+TEST(Surfaces, APairOfKeyedCopiesLeavesThePixelsOfTheTwoCopies)
+{
+    constexpr int32_t w = 24, h = 10;
+    constexpr ColorRef other_key = rgb(0, 255, 255);
+    for (const ColorRef over_key : {key, other_key}) {
+        Surface under(2 * w, h), over(2 * w, h);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < 2 * w; ++x) {
+                const int32_t i = x % w, first = y % 5, last = w - y % 4;
+                const bool run = i >= first && i < last && !(y == 3 && i % 6 == 2);
+                under.bitmap()->set_pixel(x, y, run ? ColorRef(0x00102030 + 977 * (x + w * y)) & color_bits : key);
+                const bool dither = i > first && i < last - 1 && (i + y) % 2 == 0, solid = y == 5 && i >= 4 && i < 12,
+                           past = y == 7 && i < 2, none = y == 8;
+                over.bitmap()->set_pixel(x, y,
+                                         !none && (dither || solid || past) ? rgb(40, 80, uint8_t(x * 5)) : over_key);
+            }
+        ASSERT_EQ(under.set_color_key(DDCKEY_SRCBLT, {key, key}), DD_OK);
+        ASSERT_EQ(over.set_color_key(DDCKEY_SRCBLT, {over_key, over_key}), DD_OK);
+        for (int32_t copy = 0; copy < 4; ++copy)
+            for (const Point at : {Point{0, 0}, Point{5, 3}, Point{16, 6}}) {
+                const Rect under_rect = Rect::from_size(copy % 2 * w, 0, w, h), over_rect = Rect::from_size(w, 0, w, h);
+                Surface paired = field(40, 16), apart = field(40, 16);
+                EXPECT_EQ(paired.blt_fast_keyed_pair(at.x, at.y, under, under_rect, over, over_rect), DD_OK);
+                EXPECT_EQ(apart.blt_fast(at.x, at.y, under, under_rect, DDBLTFAST_SRCCOLORKEY), DD_OK);
+                EXPECT_EQ(apart.blt_fast(at.x, at.y, over, over_rect, DDBLTFAST_SRCCOLORKEY), DD_OK);
+                EXPECT_TRUE(paired.bitmap()->pixels() == apart.bitmap()->pixels())
+                    << "copy " << copy << " at " << at.x << "," << at.y << (over_key == key ? "" : ", two keys");
+            }
+    }
+}
+
 TEST(Surfaces, CopiesOutsideASurfaceFailWithInvalidRectAndDrawNothing)
 {
     Surface source = sheet();

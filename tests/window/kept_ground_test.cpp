@@ -4,6 +4,7 @@
 // the view, the switches of the display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -569,6 +570,97 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info)
     return name;
 }
 
+// A window that draws the national colours in a pass of their own, after the weather borders.
+class NationalPass : public GameDrawWindow {
+public:
+    template <class Folder>
+    explicit NationalPass(Folder&& folder) : GameDrawWindow(std::forward<Folder>(folder))
+    {
+        national_colours_with_tiles = false;
+    }
+};
+
+class NationalColoursWithTiles : public ::testing::TestWithParam<Case> {};
+
+// The tile pass draws each tile's national colours right after its pictures: the map is the map with the
+// colours drawn in their own pass.
+TEST_P(NationalColoursWithTiles, TheMapIsTheMapWithTheNationalPassWhole)
+{
+    const Case& c = GetParam();
+    GameDrawWindow with_tiles{fixtures::sample_data_folder()};
+    NationalPass own_pass{fixtures::sample_data_folder()};
+    for (GameDrawWindow* w : {&with_tiles, static_cast<GameDrawWindow*>(&own_pass)}) {
+        set_up(*w, c.start, c.as_played);
+        w->national_colors = true;
+        repaint(*w);
+        for (int32_t i = 0; i < c.times; ++i) {
+            c.change(*w);
+            repaint(*w);
+        }
+    }
+    EXPECT_TRUE(view_pixels(with_tiles) == view_pixels(own_pass));
+}
+
+// Whether a pixel of a tile's cell, from its top left corner, lies in the tile's diamond.
+bool in_diamond(int32_t i, int32_t j)
+{
+    const int32_t m = std::min(j, 63 - j);
+    return i >= 63 - 2 * m && i < 65 + 2 * m;
+}
+
+// The pixels of every cell of a sheet of tile pictures that `where` names, in a colour of their own.
+std::function<void(GameDrawWindow&)> paint_cells(SurfacePtr GameDrawWindow::*sheet,
+                                                 std::function<bool(int32_t, int32_t)> where)
+{
+    return [=](GameDrawWindow& w) {
+        Bitmap& b = *(w.*sheet)->bitmap();
+        for (int32_t y = 0; y < b.height(); ++y) {
+            ColorRef* row = b.row(y);
+            for (int32_t x = 0; x < b.width(); ++x)
+                if (where(x % 128, y % 64)) row[x] = 0x00306090;
+        }
+    };
+}
+
+void storms_at_sea(GameDrawWindow& w)
+{
+    const Campaign& c = *w.game->campaign;
+    for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) c.weather_zone_list.i_th(i)->sea = SeaState::storms;
+}
+
+void winter(GameDrawWindow& w)
+{
+    Campaign& c = *w.game->campaign;
+    c.season = Season::winter;
+    for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
+        Weather& zone = *c.weather_zone_list.i_th(i);
+        zone.primary = GroundState::frozen;
+        zone.sea = SeaState::ice;
+    }
+}
+
+const Case national_colour_cases[] = {
+    {"the sample settings", [](GameDrawWindow&) {}, 1, std::nullopt, true},
+    {"the weather turns", turn_the_weather, 2, std::nullopt, true},
+    {"winter freezes the ground and the seas", winter, 1, std::nullopt, true},
+    {"storms at sea", storms_at_sea, 1, std::nullopt, true},
+    {"a range of movement is lit", light_a_range, 1, std::nullopt, true},
+    {"the view scrolls right", scroll(2, 0), 2, std::nullopt, true},
+    {"the view scrolls down by a screen", scroll(0, 9), 1, std::nullopt, true},
+    {"winter in the top left corner", winter, 1, Point{2, 1}, true},
+    {"winter in the far corner", winter, 1, Point{-5, -3}, true},
+    {"the weather turns in the last columns", turn_the_weather, 1, Point{-5, 10}, true},
+    {"the national pictures fill their tiles' diamonds",
+     paint_cells(&GameDrawWindow::national_tile_surface, in_diamond)},
+    // Over the tiles beside it, which the tile pass draws after it.
+    {"the national pictures reach past their diamonds",
+     paint_cells(&GameDrawWindow::national_tile_surface,
+                 [](int32_t i, int32_t j) { return j >= 28 && j < 36 && !in_diamond(i, j); })},
+    // Over the row above, which the tile pass drew before it.
+    {"the tile pictures reach past their diamonds",
+     paint_cells(&GameDrawWindow::tile_surface, [](int32_t i, int32_t j) { return j < 2 && !in_diamond(i, j); })},
+};
+
 struct Steps {
     const char* name;
     int32_t columns, rows, times;
@@ -615,6 +707,7 @@ INSTANTIATE_TEST_SUITE_P(ArrowKeys, ScrolledWindow, ::testing::ValuesIn(scroll_s
 INSTANTIATE_TEST_SUITE_P(Changes, KeptGround, ::testing::ValuesIn(cases), case_name);
 INSTANTIATE_TEST_SUITE_P(AsPlayed, KeptGround, ::testing::ValuesIn(as_played_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(AsPlayed, UnitPassAgain, ::testing::ValuesIn(unit_pass_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Views, NationalColoursWithTiles, ::testing::ValuesIn(national_colour_cases), case_name);
 
 } // namespace kept_ground_test
 } // namespace qvk

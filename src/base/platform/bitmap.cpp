@@ -116,6 +116,25 @@ __attribute__((target("avx2"))) void keyed_copy_row_eight_wide(const ColorRef* f
     for (int32_t i = 0; i + 8 <= count; i += 8) store8(to + i, keyed8(from + i, to + i, keys));
     store8(to + count - 8, last);
 }
+
+__attribute__((target("avx2"))) void keyed_copy_row_over_eight_wide(const ColorRef* over, const ColorRef* under,
+                                                                    ColorRef* to, int32_t count, ColorRef key)
+{
+    const __m256i keys = _mm256_set1_epi32(int32_t(key));
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i o = load8(over + i);
+        store8(to + i, _mm256_blendv_epi8(o, load8(under + i), _mm256_cmpeq_epi32(o, keys)));
+    }
+    if (i == count) return;
+    if (count >= 8) {
+        // The last eight again: they take the same values.
+        const __m256i o = load8(over + count - 8);
+        store8(to + count - 8, _mm256_blendv_epi8(o, load8(under + count - 8), _mm256_cmpeq_epi32(o, keys)));
+        return;
+    }
+    for (; i < count; ++i) to[i] = over[i] != key ? over[i] : under[i];
+}
 #endif
 
 } // namespace
@@ -337,6 +356,17 @@ const ColorRef* Bitmap::slide(int32_t dx, int32_t dy)
                      size_t(kept) * sizeof(ColorRef));
     origin_ = size_t(to);
     return nullptr;
+}
+
+void keyed_copy_row_over(const ColorRef* over, const ColorRef* under, ColorRef* to, int32_t count, ColorRef key)
+{
+#ifdef QVK_WIDE_ROWS
+    if (eight_wide) {
+        keyed_copy_row_over_eight_wide(over, under, to, count, key);
+        return;
+    }
+#endif
+    for (int32_t i = 0; i < count; ++i) to[i] = over[i] != key ? over[i] : under[i];
 }
 
 } // namespace qvk

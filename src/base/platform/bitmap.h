@@ -204,6 +204,10 @@ void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value);
 // layer, so four pixels at a time where the processor has vector registers.
 void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key);
 
+// Writes, pixel by pixel, `over`'s where it differs from `key`, else `under`'s: what a copy of `under`
+// and a keyed copy of `over` after it leave, in one pass over the row.
+void keyed_copy_row_over(const ColorRef* over, const ColorRef* under, ColorRef* to, int32_t count, ColorRef key);
+
 inline BitmapPtr make_bitmap(int32_t width, int32_t height, Bitmap::Format format = Bitmap::Format::color)
 {
     return std::make_shared<Bitmap>(width, height, format);

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -126,6 +127,69 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         to.transparent_blt(destination.left, destination.top, w, h, scaled, 0, 0, key->low);
     else
         to.bit_blt(destination.left, destination.top, w, h, scaled, 0, 0, SRCCOPY);
+    return DD_OK;
+}
+
+DisplayResult Surface::blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under, const Rect& under_rect, Surface& over,
+                                           const Rect& over_rect)
+{
+    const auto apart = [&] {
+        const DisplayResult first = blt_fast(x, y, under, under_rect, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+        const DisplayResult second = blt_fast(x, y, over, over_rect, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+        return first != DD_OK ? first : second;
+    };
+    const Rect destination = Rect::from_size(x, y, under_rect.width(), under_rect.height());
+    if (lost_ || under.lost_ || over.lost_ || !under.color_key_ || !over.color_key_ ||
+        over_rect.width() != under_rect.width() || over_rect.height() != under_rect.height() ||
+        !inside(destination, bounds()) || !inside(under_rect, under.bounds()) || !inside(over_rect, over.bounds()) ||
+        under.pixels() == pixels() || over.pixels() == pixels())
+        return apart();
+    const ColorRef under_key = under.color_key_->low & color_bits, over_key = over.color_key_->low & color_bits;
+    if (!under.opaque_runs_ready(under_key) || !over.opaque_runs_ready(over_key)) return apart();
+    const OpaqueRuns::Cut* below = under.cut(under_rect);
+    const OpaqueRuns::Cut* above = over.cut(over_rect);
+    if (!below || !above) return apart();
+    Bitmap& to = *pixels();
+    const ptrdiff_t stride = to.width();
+    ColorRef* origin = to.data() + destination.top * stride + destination.left;
+    const ColorRef *under_pixels = below->pixels.data(), *over_pixels = above->pixels.data();
+    const auto copy = [&](const OpaqueRuns::Piece& piece, const ColorRef* from, ColorRef* into, ColorRef key) {
+        if (piece.mixed)
+            keyed_copy_row(from + piece.at, into + piece.x, piece.count, key);
+        else
+            copy_pixel_row(from + piece.at, into + piece.x, piece.count);
+    };
+    const OpaqueRuns::Piece *u = below->pieces.data(), *u_last = u + below->pieces.size();
+    const OpaqueRuns::Piece *o = above->pieces.data(), *o_last = o + above->pieces.size();
+    while (u != u_last || o != o_last) {
+        const int32_t row = std::min(u != u_last ? u->y : INT32_MAX, o != o_last ? o->y : INT32_MAX);
+        const OpaqueRuns::Piece *u_end = u, *o_end = o;
+        while (u_end != u_last && u_end->y == row) ++u_end;
+        while (o_end != o_last && o_end->y == row) ++o_end;
+        ColorRef* into = origin + row * stride;
+        // A row the under picture covers with one run, the over picture's pieces inside it: each dithered
+        // piece takes its pixels from both at once.
+        if (u_end - u == 1 && !u->mixed && o != o_end && o->x >= u->x &&
+            (o_end - 1)->x + (o_end - 1)->count <= u->x + u->count) {
+            // The under picture's pixel of a column of the row.
+            const auto below_at = [&](int32_t column) { return under_pixels + u->at + (column - u->x); };
+            int32_t at = u->x;
+            for (const OpaqueRuns::Piece* p = o; p != o_end; ++p) {
+                copy_pixel_row(below_at(at), into + at, p->x - at);
+                if (p->mixed)
+                    keyed_copy_row_over(over_pixels + p->at, below_at(p->x), into + p->x, p->count, over_key);
+                else
+                    copy_pixel_row(over_pixels + p->at, into + p->x, p->count);
+                at = p->x + p->count;
+            }
+            copy_pixel_row(below_at(at), into + at, u->x + u->count - at);
+        } else {
+            for (const OpaqueRuns::Piece* p = u; p != u_end; ++p) copy(*p, under_pixels, into, under_key);
+            for (const OpaqueRuns::Piece* p = o; p != o_end; ++p) copy(*p, over_pixels, into, over_key);
+        }
+        u = u_end;
+        o = o_end;
+    }
     return DD_OK;
 }
 

@@ -102,6 +102,11 @@ public:
     // Copies `source_rect` of the source to (x, y), without scaling; DDBLTFAST_SRCCOLORKEY leaves out
     // the source's key colour.
     DisplayResult blt_fast(int32_t x, int32_t y, Surface& source, const Rect& source_rect, uint32_t flags);
+    // Two keyed copies of one size to (x, y), `under_rect` of `under` and then `over_rect` of `over`: the
+    // pixels the two leave, written in one pass over the rows the over picture dithers where both sheets'
+    // opaque runs are known (a tile and its national colours).
+    DisplayResult blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under, const Rect& under_rect, Surface& over,
+                                      const Rect& over_rect);
     // Copies `source_rect` of the source into `destination`, scaling by nearest pixel; DDBLT_KEYSRC
     // leaves out the source's key colour.
     DisplayResult blt(const Rect& destination, Surface& source, const Rect& source_rect, uint32_t flags);

@@ -295,6 +295,9 @@ protected:
     // Whether a pass of the unit layer that asks again for the copies of the one just before it makes only
     // what changes pixels (tests draw it whole, to compare).
     bool cut_repeated_unit_pass = true;
+    // Whether the tile pass draws each tile's national colours right after its pictures, while its rows are
+    // at hand (tests draw them in their own pass, to compare).
+    bool national_colours_with_tiles = true;
 
     // A sheet's sprite put into a panel box on the screen: in full screen a keyed fast copy onto the primary
     // surface (its result logged under `label`), in a window through a memory context keyed on the sprite's
@@ -418,6 +421,40 @@ private:
     void draw_raider_marker(const Unit& raider, int32_t x, int32_t y);
     // The tiles and what lies on the ground, up to the railways: the first passes of the map and the war map.
     void paint_ground_layers();
+    // The national colours drawn in the tile pass, each right after its tile's pictures, where that leaves
+    // the pixels the national pass would (draw/national_colours.cpp). Every picture of both passes lies in
+    // its tile's diamond, and the diamonds of the tiles never share a pixel, so a tile's colours meet only
+    // its own pictures and the weather borders drawn between the two passes: under a border's picture the
+    // national pass draws the colours again.
+    struct NationalColoursWithTiles {
+        bool drawing = false;  // the tile pass draws them
+        bool watching = false; // the weather borders are drawn: the tiles under their pictures are noted
+        bool kept = false;     // what the tile pass drew stands: the national pass passes over those tiles
+        int32_t first_x = 0, first_y = 0, columns = 0, rows = 0;
+        std::vector<uint8_t> drawn; // a tile a byte, row by row: 1 drawn with the tile, 2 and under a border
+        // Whether each picture of a sheet lies in its tile's diamond: 1 yes, 2 no, 0 not looked at yet.
+        struct Sheet {
+            const Surface* surface = nullptr;
+            const Bitmap* bitmap = nullptr;
+            uint64_t version = 0;
+            std::vector<uint8_t> inside;
+        };
+        std::array<Sheet, 3> sheets;
+    } national_with_tiles;
+    void begin_national_colours_with_tiles();
+    // After the tile's pictures in the tile pass (`light_drawn`: its light picture too).
+    void draw_national_colours_with_tile(const Tile* t, bool light_drawn, int32_t x, int32_t y);
+    // The tile's picture and its national colours over it in one copy; false when the tile pass draws them
+    // one after the other.
+    bool draw_tile_with_national_colours(const Tile* t, bool light, int32_t x, int32_t y);
+    // Two plain pictures of a tile, `over` drawn over `under`, in one pass over their rows; false (nothing
+    // drawn) when they must be drawn one after the other.
+    bool draw_sprite_pair_on_map_surface(const SurfacePtr& under, const Sprite& under_sprite, const SurfacePtr& over,
+                                         const Sprite& over_sprite, int32_t x, int32_t y);
+    bool national_colours_drawn_with_tile(int32_t x, int32_t y) const;
+    void note_picture_over_national_colours(const Rect& box);
+    bool picture_in_its_tile(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number, int32_t x, int32_t y);
+    int32_t national_picture_number(const Tile& t) const;
     // The same passes onto the map surface, copied from the ground kept since the last repaint when nothing
     // they read has changed since (draw/kept_ground.cpp); the key lists what they read.
     void paint_kept_ground_layers();

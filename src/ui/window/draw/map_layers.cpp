@@ -223,9 +223,9 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                         p == last_terrain_position_selected)
                         draw_sheet_sprite_on_map_surface(selection_surface, selection_sprite_array, 3, x, y);
                     if (kind == MapLayerKind::national_tile) {
-                        if (national_colors && t && t->country_id != CountryIdConstants::sea)
-                            draw_sheet_sprite_on_map_surface(surface, sprites, t->index + 72 * (t->control_id - 1), x,
-                                                             y);
+                        if (national_colors && t && t->country_id != CountryIdConstants::sea &&
+                            !national_colours_drawn_with_tile(x, y))
+                            draw_sheet_sprite_on_map_surface(surface, sprites, national_picture_number(*t), x, y);
                         continue;
                     }
                     const bool hidden_by_fog = options.fog_of_war && fog.item(x, y) == Fog::hidden;
@@ -254,9 +254,12 @@ void GameDrawWindow::draw_map_layer_on_map_surface(MapLayerKind kind)
                         continue;
                     }
                     if (const GameObject* object = layer_object(kind, x, y)) {
+                        const bool light = layer.light_surface && !playing_replay && lit;
+                        if (kind == MapLayerKind::tile && draw_tile_with_national_colours(t, light, x, y)) continue;
                         draw_sheet_sprite_on_map_surface(surface, sprites, object->index, x, y);
-                        if (layer.light_surface && !playing_replay && lit)
+                        if (light)
                             draw_sheet_sprite_on_map_surface(this->*layer.light_surface, sprites, object->index, x, y);
+                        if (kind == MapLayerKind::tile) draw_national_colours_with_tile(t, light, x, y);
                     }
                 }
         if (unit_layer) end_unit_pass(first_copy);
@@ -332,14 +335,21 @@ void GameDrawWindow::paint_unit_marks(const Unit& u, const MapPosition& p, bool 
 
 void GameDrawWindow::paint_ground_layers()
 {
+    NationalColoursWithTiles& n = national_with_tiles;
+    begin_national_colours_with_tiles();
     draw_map_layer_on_map_surface(MapLayerKind::tile);
+    // What the tile pass drew stands where no weather border draws over it.
+    n.kept = n.watching = n.drawing;
+    n.drawing = false;
     draw_weather_zone_border_on_map_surface();
     if (game->options->weather) {
         draw_storms_on_map_surface();
         draw_primary_weather_border_on_map_surface();
         draw_frozen_sea_border_on_map_surface();
     }
+    n.watching = false;
     if (national_colors) draw_map_layer_on_map_surface(MapLayerKind::national_tile);
+    n.kept = false;
     draw_map_layer_on_map_surface(MapLayerKind::river);
     draw_map_layer_on_map_surface(MapLayerKind::terrain);
     draw_map_layer_on_map_surface(MapLayerKind::road);

@@ -128,6 +128,7 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     from.bottom = from.top + clipped.height();
     // Onto the map surface while a repaint is held back: made when the passes end, if still needed.
     if (note_map_overlay_blit(target, source, from, {clipped.left, clipped.top}, label)) return;
+    if (national_with_tiles.watching && &target == map_surface.get()) note_picture_over_national_colours(clipped);
     if (ground_clip.active && &target == map_surface.get()) {
         // The ground painted again in part: only the pieces inside the boxes painted.
         for (const Rect& box : ground_clip.boxes) {
@@ -140,6 +141,42 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
         return;
     }
     log_direct_x_error(label, target.blt_fast(clipped.left, clipped.top, source, from, keyed_fast_copy));
+}
+
+bool GameDrawWindow::draw_sprite_pair_on_map_surface(const SurfacePtr& under, const Sprite& under_sprite,
+                                                     const SurfacePtr& over, const Sprite& over_sprite, int32_t x,
+                                                     int32_t y)
+{
+    // Only plain pictures of one size, whole in their sheets, on a repaint that is not recorded: else apart.
+    if (!usable(map_surface) || !usable(under) || !usable(over) || map_overlay.recording ||
+        placement_of(under) != SheetPlacement::plain || placement_of(over) != SheetPlacement::plain)
+        return false;
+    const std::optional<Sprite> below = weather_variant(under, under_sprite, x, y),
+                                above = weather_variant(over, over_sprite, x, y);
+    if (!below || !above || below->width != above->width || below->height != above->height ||
+        below->source_rect().intersect(under->bounds()) != below->source_rect() ||
+        above->source_rect().intersect(over->bounds()) != above->source_rect())
+        return false;
+    const Point at = place_on_map_surface(SheetPlacement::plain, *below, map_view(), x, y, {three_d_units, false}).at;
+    const Rect to = Rect::from_size(at.x, at.y, below->width, below->height);
+    const Rect clipped = to.intersect(map_surface->bounds());
+    if (clipped.empty() || clipped.intersect(shown_map_area(map_rect)).empty()) return true;
+    const auto pair = [&](const Rect& piece) {
+        const int32_t dx = piece.left - to.left, dy = piece.top - to.top;
+        log_direct_x_error(
+            "draw_sprite_on_map_surface",
+            map_surface->blt_fast_keyed_pair(
+                piece.left, piece.top, *under,
+                Rect::from_size(below->source_x + dx, below->source_y + dy, piece.width(), piece.height()), *over,
+                Rect::from_size(above->source_x + dx, above->source_y + dy, piece.width(), piece.height())));
+    };
+    if (!ground_clip.active) {
+        pair(clipped);
+        return true;
+    }
+    for (const Rect& box : ground_clip.boxes)
+        if (const Rect piece = clipped.intersect(box); !piece.empty()) pair(piece);
+    return true;
 }
 
 void GameDrawWindow::draw_sprite_on_map_surface(const SurfacePtr& surface, const Sprite& sprite, int32_t x, int32_t y)
