@@ -697,6 +697,9 @@ const Steps scroll_steps[] = {
     {"up", 0, -1, 3},
     {"down_right", 2, 1, 2},
     {"by_a_screen", 14, 0, 2},
+    // Far enough one way that the map surface and the window's screen use up their room to slide.
+    {"down_past_the_room", 0, 1, 14},
+    {"up_left_past_the_room", -2, -1, 14},
     // A row of the larger play size holds more cells of the changed boxes than one word of them.
     {"right_at_1600", 2, 0, 3, 1600, 1200},
     {"up_left_at_1600", -2, -1, 2, 1600, 1200},
