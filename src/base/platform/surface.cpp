@@ -231,10 +231,16 @@ const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
     OpaqueRuns& o = opaque_runs_;
     const uint64_t name =
         uint64_t(r.left) | uint64_t(r.top) << 16 | uint64_t(r.width()) << 32 | uint64_t(r.height()) << 48;
+    if (o.recent.empty()) o.recent.resize(OpaqueRuns::recent_count);
+    OpaqueRuns::Recent& recent = o.recent[size_t((name * 0x9E3779B97F4A7C15u) >> 56) % OpaqueRuns::recent_count];
+    if (recent.name == name) return &o.cuts[recent.cut];
     if (o.cut_of.size() >= most_rectangles) forget_cuts(o);
     const auto [known, first] = o.cut_of.try_emplace(name, OpaqueRuns::seen_once);
     if (first) return nullptr;
-    if (known->second != OpaqueRuns::seen_once) return &o.cuts[known->second];
+    if (known->second != OpaqueRuns::seen_once) {
+        recent = {name, known->second};
+        return &o.cuts[known->second];
+    }
     OpaqueRuns::Cut cut;
     for (int32_t j = 0; j < r.height(); ++j) {
         const auto [begin, end] = opaque_runs(r.top + j);
@@ -253,6 +259,7 @@ const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
         return nullptr;
     }
     known->second = uint32_t(o.cuts.size());
+    recent = {name, known->second};
     o.cut_pixels += cut.pixels.size();
     o.cuts.push_back(std::move(cut));
     return &o.cuts.back();
@@ -260,6 +267,8 @@ const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
 
 void Surface::forget_cuts(OpaqueRuns& o)
 {
+    // Kept in place: a caller may hold one of its entries.
+    std::fill(o.recent.begin(), o.recent.end(), OpaqueRuns::Recent{});
     o.cut_of.clear();
     o.cuts.clear();
     o.cut_pixels = 0;

@@ -160,6 +160,14 @@ private:
         };
         static constexpr uint32_t seen_once = ~uint32_t(0);
         std::unordered_map<uint64_t, uint32_t> cut_of; // a rectangle: its cut in `cuts`, or `seen_once`
+        // The rectangles last found, by a few bits of their names, with their cuts: a repaint asks for the
+        // same few hundred cells again and again, and the map costs more than the copy of a short piece.
+        struct Recent {
+            uint64_t name = ~uint64_t(0);
+            uint32_t cut = 0;
+        };
+        static constexpr size_t recent_count = 256;
+        std::vector<Recent> recent;
         std::vector<Cut> cuts;
         size_t cut_pixels = 0;
     };
