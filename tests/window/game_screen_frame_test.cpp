@@ -298,13 +298,14 @@ TEST_F(GameScreen, AMiniTileOfAnOddColumnLiesHalfATileLowerAndNoControllerDrawsN
 TEST_F(GameScreen, TheMiniMapShownAgainIsTheMiniMapStretchedAfresh)
 {
     const Rect r = window.mini_map_rect();
-    auto stretched_afresh = [&] {
+    // Each picture is kept as pixels of its own: the bitmap it was drawn in goes with the lambda.
+    auto stretched_afresh = [&]() -> Pixels {
         DeviceContext expected(make_bitmap(r.width(), r.height()));
         expected.stretch_blt(0, 0, r.width(), r.height(), *window.mini_map_dc, 0, 0, window.mini_map_dc->width(),
                              window.mini_map_dc->height(), SRCCOPY);
         return expected.bitmap()->pixels();
     };
-    auto shown = [&](const DeviceContext& dc) {
+    auto shown = [&](const DeviceContext& dc) -> Pixels {
         DeviceContext part(make_bitmap(r.width(), r.height()));
         part.bit_blt(0, 0, r.width(), r.height(), dc, r.left, r.top, SRCCOPY);
         return part.bitmap()->pixels();
