@@ -80,13 +80,7 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
             const ptrdiff_t stride = to.width();
             ColorRef* origin = to.data() + destination.top * stride + destination.left;
             const ColorRef* from = cut->pixels.data();
-            for (const OpaqueRuns::Piece& piece : cut->pieces) {
-                ColorRef* into = origin + piece.y * stride + piece.x;
-                if (piece.mixed)
-                    keyed_copy_row(from + piece.at, into, piece.count, k);
-                else
-                    copy_pixel_row(from + piece.at, into, piece.count);
-            }
+            for (const OpaqueRuns::Piece& piece : cut->pieces) piece.copy_onto(from, origin + piece.y * stride, k);
             return DD_OK;
         }
         const Bitmap& from = *source.pixels_;
@@ -153,12 +147,6 @@ DisplayResult Surface::blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under,
     const ptrdiff_t stride = to.width();
     ColorRef* origin = to.data() + destination.top * stride + destination.left;
     const ColorRef *under_pixels = below->pixels.data(), *over_pixels = above->pixels.data();
-    const auto copy = [&](const OpaqueRuns::Piece& piece, const ColorRef* from, ColorRef* into, ColorRef key) {
-        if (piece.mixed)
-            keyed_copy_row(from + piece.at, into + piece.x, piece.count, key);
-        else
-            copy_pixel_row(from + piece.at, into + piece.x, piece.count);
-    };
     const OpaqueRuns::Piece *u = below->pieces.data(), *u_last = u + below->pieces.size();
     const OpaqueRuns::Piece *o = above->pieces.data(), *o_last = o + above->pieces.size();
     while (u != u_last || o != o_last) {
@@ -184,8 +172,8 @@ DisplayResult Surface::blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under,
             }
             copy_pixel_row(below_at(at), into + at, u->x + u->count - at);
         } else {
-            for (const OpaqueRuns::Piece* p = u; p != u_end; ++p) copy(*p, under_pixels, into, under_key);
-            for (const OpaqueRuns::Piece* p = o; p != o_end; ++p) copy(*p, over_pixels, into, over_key);
+            for (const OpaqueRuns::Piece* p = u; p != u_end; ++p) p->copy_onto(under_pixels, into, under_key);
+            for (const OpaqueRuns::Piece* p = o; p != o_end; ++p) p->copy_onto(over_pixels, into, over_key);
         }
         u = u_end;
         o = o_end;

@@ -153,6 +153,14 @@ private:
             int32_t y, x, count; // from the rectangle's top left corner
             uint32_t at;         // its first pixel in `pixels`
             bool mixed;
+            // Its pixels of the cut's `pixels` onto `row`, the target's row under the rectangle's row.
+            void copy_onto(const ColorRef* pixels, ColorRef* row, ColorRef key) const
+            {
+                if (mixed)
+                    keyed_copy_row(pixels + at, row + x, count, key);
+                else
+                    copy_pixel_row(pixels + at, row + x, count);
+            }
         };
         struct Cut {
             std::vector<Piece> pieces;
