@@ -90,6 +90,18 @@ void run_child()
         x.key(XK_Return);
     };
 
+    // The info bar says the game is kept and under which name, and still says it once the screen has settled
+    // after the dialog went: the twin writes the same line on its own info bar.
+    auto expect_said_saved = [&](const std::string& name, const std::string& picture) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const Bitmap seen = x.screen(width, height);
+        keep(seen, picture);
+        twin.draw_message_text_to_screen(twin.localized_text("#GAME_SAVED_TEXT=") + " " + name);
+        const Rect line = twin.screen_layout().info_bar_middle_text_rectangle();
+        EXPECT_EQ(box_differences(seen, *twin.screen(), line), 0)
+            << "the info bar does not say " << name << " is saved";
+    };
+
     // The More page, then its Save button.
     const Point more = centre_of(8);
     x.click(more.x, more.y);
@@ -105,6 +117,7 @@ void run_child()
     ASSERT_TRUE(file_written(saves / "button game.sav")) << "the Save button saved nothing";
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, more_page, map) == 0; });
     keep(shot, "saved_by_button");
+    expect_said_saved("button game", "said_saved_by_button");
 
     // Ctrl+S saves too.
     x.control_key(XK_s);
@@ -112,6 +125,7 @@ void run_child()
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(file_written(saves / "keys game.sav")) << "Ctrl+S saved nothing";
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, more_page, map) == 0; });
+    expect_said_saved("keys game", "said_saved_by_keys");
 
     // The same name again: the program asks before it replaces the game, and Enter answers yes.
     const auto first_time = std::filesystem::last_write_time(saves / "keys game.sav");

@@ -117,9 +117,11 @@ void MainWindow::save_game_under_name()
         saved = store_saved_game(folder, *file_name) ? file_name->substr(0, file_name->size() - 4) : "";
         break;
     }
+    // The screen is painted again now that the dialogs have gone, not later, where the paint would wipe the line
+    // that tells the player the game is kept, and under which name.
+    update_window();
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
-    // The player is told the game is kept, and under which name.
     if (!saved.empty()) draw_message_text_to_screen(localized_text("#GAME_SAVED_TEXT=") + " " + saved);
     start_unit_flashing();
 }
