@@ -222,6 +222,9 @@ public:
         std::array<int32_t, 8> states{};
     };
     GameMenuColumn game_menu_column() const;
+    // A unit whose move can no longer be taken back (it came upon a hidden enemy), still selected for an attack
+    // from where it stands: the column offers the next unit, as for any move made.
+    bool unit_held_after_lasting_move() const { return unit_position_selected && unit_moved && unit_permanently_moved; }
 
     // ---- date, MPP, turn clock, working and message texts (panels/frame_texts.cpp) ----
     void draw_date_text_to_buffer_dc();
@@ -280,6 +283,8 @@ public:
     // The nine slots of the unit text (or the defender's), 1 to 9 at indices 0 to 8; slot 9 (experience)
     // holds a text only when the values are hidden.
     std::array<PanelLine, 9> unit_lines(const Unit& unit, const MapPosition& p, bool defender) const;
+    // Whether an enemy the side sees stands in the selected unit's strike range.
+    bool enemy_in_strike_range() const;
     // The experience line (panels/experience_medals.cpp): medals, or the text when medals are off.
     void draw_unit_experience_medals_to_screen(const Rect& rectangle, const Unit& unit);
     bool computer_side_unit(const Unit& unit) const;

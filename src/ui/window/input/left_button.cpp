@@ -63,7 +63,8 @@ int32_t MainWindow::game_menu_page() const
 {
     const bool undo = game->options->undo_moves;
     const bool open_move = unit_moved && !unit_permanently_moved;
-    if ((unit_position_selected && selected_unit_is_moveable) || (open_move && !undo)) return 3;
+    if ((unit_position_selected && selected_unit_is_moveable) || (open_move && !undo) || unit_held_after_lasting_move())
+        return 3;
     if (open_move && undo) return 2;
     if (temporarily_hiding_units) return 4;
     if (game->options->network && playing_replay) return 5;
@@ -116,8 +117,8 @@ void MainWindow::press_on_game_screen(int keys, int x, int y)
     update_game_menu_tool_tips();
     draw_all_game_menu_buttons_to_buffer_dc();
     const bool undo_open = unit_moved && !unit_permanently_moved && game->options->undo_moves;
-    const bool idle = !unit_permanently_moved && !placing_new_unit && !operating_unit && !unloading_unit &&
-                      (!playing_replay || network);
+    const bool idle = (!unit_permanently_moved || unit_held_after_lasting_move()) && !placing_new_unit &&
+                      !operating_unit && !unloading_unit && (!playing_replay || network);
     if (undo_open || idle) {
         for (int32_t i = 1; i <= 8; ++i) {
             const int32_t n = game_menu_buttons_offset * 8 + i;

@@ -209,8 +209,8 @@ void MainWindow::hover_game_menu(int x, int y)
 {
     const Options& options = *game->options;
     const bool undo_open = unit_moved && !unit_permanently_moved && options.undo_moves;
-    const bool idle = !unit_permanently_moved && !placing_new_unit && !operating_unit && !unloading_unit &&
-                      (!playing_replay || options.network);
+    const bool idle = (!unit_permanently_moved || unit_held_after_lasting_move()) && !placing_new_unit &&
+                      !operating_unit && !unloading_unit && (!playing_replay || options.network);
     if (!undo_open && !idle) return;
     const std::vector<Rect> buttons = game_menu_buttons_rect_array();
     for (int32_t i = 1; i <= 8 && last_button_highlighted <= 0; ++i) {

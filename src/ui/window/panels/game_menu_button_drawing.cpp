@@ -47,7 +47,7 @@ GameDrawWindow::GameMenuColumn GameDrawWindow::game_menu_column() const
     // The special layouts: the slots shown and their buttons, drawn normal whatever their states.
     auto show = [&](int32_t slot, int32_t button) { column.buttons[size_t(slot - 1)] = button; };
     if ((unit_position_selected && selected_unit_is_moveable) ||
-        (unit_moved && !unit_permanently_moved && !undo_moves)) {
+        (unit_moved && !unit_permanently_moved && !undo_moves) || unit_held_after_lasting_move()) {
         show(3, 27);
     } else if (unit_moved && !unit_permanently_moved && undo_moves) {
         show(1, 17);

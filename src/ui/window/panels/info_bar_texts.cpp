@@ -153,10 +153,12 @@ GameDrawWindow::InfoBarTexts GameDrawWindow::info_bar_texts(int32_t x, int32_t y
     if ((!unit && !resource && !terrain && !river) || (options.fog_of_war && fog == FogConstants::hidden))
         texts.left = name_of(surface_type_text(*this), type_id_index(tile->type_id));
 
-    // The cost of moving the selected unit there, last; an enemy port in its reach says why it is no move.
+    // The cost of moving the selected unit there, last; an enemy port in its reach says why it is no move. A
+    // tile where a unit is seen is no move either (a press there selects that unit), though the way may pass it.
     const std::string cost_label = localized_text("#MOVEMENT_COST=") + " = ";
-    const bool reached =
-        unit_position_selected && selected_unit_is_moveable && game->edge_list_has_map_position(unit_movement_list, p);
+    const bool unit_seen = unit && (!options.fog_of_war || fog != FogConstants::hidden);
+    const bool reached = unit_position_selected && selected_unit_is_moveable && !unit_seen &&
+                         game->edge_list_has_map_position(unit_movement_list, p);
     if (reached && enemy_port_at(p)) {
         texts.left = localized_text("#ENEMY_PORT_TEXT=");
         texts.left_color = gold_font_color;

@@ -91,11 +91,12 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     lines[1].text = strength;
     lines[2] = {L("#SUPPLY=") + " " + std::to_string(unit.supply), unit.supply <= 5 ? medium_grey_font_color : side};
 
-    // A move not yet made final has used the unit's action points (it may still attack): the box shows what
-    // the unit keeps once the move stands, not the points it held before it moved. Transports, which may keep
-    // a point in port, show theirs.
+    // A move not yet made final has used the unit's action points and left its entrenchment behind: the box
+    // shows what the unit keeps once the move stands, not what it held before it moved, and its strikes only
+    // while an enemy it sees stands in its reach. Transports, which may keep a point in port, show theirs.
     const bool moved_here = !defender && unit_moved && unit_moved_to_position && p == *unit_moved_to_position &&
                             unit.id != transport && unit.id != amphibious_transport;
+    const int32_t strikes = moved_here && !enemy_in_strike_range() ? 0 : unit.strikes;
     const int32_t ap = moved_here ? 0 : unit.action_points, max_ap = target.ap, op = target.opr;
     std::string action_points = L("#ACTION_POINTS=") + " " + std::to_string(ap);
     if ((unit.id != amphibious_transport || ap <= max_ap) && !prepared_paratroops(unit) &&
@@ -113,8 +114,8 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
                                 morale <= 50 ? medium_grey_font_color : side};
     PanelLine strikes_line;
     if (has_strikes_line(unit)) {
-        strikes_line = {L("#STRIKES=") + " " + std::to_string(unit.strikes), side};
-        if (unit.strikes < target.srk) strikes_line.text += " (" + std::to_string(target.srk) + ")";
+        strikes_line = {L("#STRIKES=") + " " + std::to_string(strikes), side};
+        if (strikes < target.srk) strikes_line.text += " (" + std::to_string(target.srk) + ")";
     }
     if (land) {
         // The entrenchment the ground allows: a resource's, else a terrain's, else open ground's.
@@ -128,8 +129,9 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
             ground = defence(t->id + 2);
         else
             ground = defence(1);
-        PanelLine entrenchment{L("#FULL_ENTRENCHMENT=") + " " + std::to_string(land->entrenchment), side};
-        if (ground && land->entrenchment < ground->me) entrenchment.text += " (" + std::to_string(ground->me) + ")";
+        const int32_t dug_in = moved_here ? 0 : land->entrenchment;
+        PanelLine entrenchment{L("#FULL_ENTRENCHMENT=") + " " + std::to_string(dug_in), side};
+        if (ground && dug_in < ground->me) entrenchment.text += " (" + std::to_string(ground->me) + ")";
         if (is_hq) {
             lines[4] = {L("#RATING=") + " " + std::to_string(land->hq_rating), side};
             lines[5] = entrenchment;
@@ -145,6 +147,17 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
         lines[6] = morale_line;
     }
     return lines;
+}
+
+bool GameDrawWindow::enemy_in_strike_range() const
+{
+    const Campaign& c = *game->campaign;
+    for (const std::shared_ptr<MapPosition>& at : unit_strike_range_list) {
+        const std::shared_ptr<Unit>& there = c.unit_map.item(at->x, at->y);
+        const bool seen = !game->options->fog_of_war || c.fog_of_war_map.item(at->x, at->y) != Fog::hidden;
+        if (there && seen && game->enemy_unit(*there)) return true;
+    }
+    return false;
 }
 
 void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p, bool defender)
