@@ -10,6 +10,7 @@ set(QVK_TEST_COSTS
   "HostilePeer.EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWas 32 127"
   "ComputerTurnOnX.TheComputerPlaysTheAlliesAndHandsTheGameBack 67 83"
   "WholeGame.TheSameSeedPlaysTheSameGame 66 81"
+  "WholeGame.AnEmailGameCountsWhatHappensAsATurnIsOpened 11 60"
   "TurnsOnX.APersonPlaysTheAlliesTurnAfterTurn 56 0"
   "WhatASideSees.HotseatTheHandOverShowsNeitherSideWhatItsFogHides 56 73"
   "PlayingOnX.ANewGameIsPlayedWithTheMouseAndTheKeys 36 74"

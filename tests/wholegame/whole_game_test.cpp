@@ -39,11 +39,13 @@ constexpr int32_t whole_game_limit = 8;
 constexpr int32_t stored_game_every = whole_game_limit;
 constexpr int32_t same_seed_side_turns = 4;
 constexpr int32_t reload_side_turns = 6;
+constexpr int32_t email_side_turns = 8;
 #else
 constexpr int32_t whole_game_limit = 0;
 constexpr int32_t stored_game_every = 20;
 constexpr int32_t same_seed_side_turns = 8;
 constexpr int32_t reload_side_turns = 10;
+constexpr int32_t email_side_turns = 32;
 #endif
 
 SelfPlaySettings sample_settings(int32_t side_turn_limit, uint32_t seed = 1)
@@ -263,6 +265,72 @@ TEST(WholeGame, GamesBetweenPeoplePlayTheirSideTurnsInEveryMode)
         ASSERT_EQ(summary.side_turns.size(), size_t(same_seed_side_turns));
         for (size_t i = 1; i < summary.side_turns.size(); ++i)
             EXPECT_NE(summary.side_turns[i].axis, summary.side_turns[i - 1].axis) << "the sides take turns, " << i;
+    }
+}
+
+// By e-mail what happens as a turn is sent and opened from its file (the end of the turn before, the
+// countries that enter the war, the units they bring) is counted in the side-turn it begins, as at one screen:
+// from one line to the next the units on the map change by those bought and lost, the countries at war by the
+// wars begun, and the side-turns take the game's time. Italy enters the war in the thirty-first.
+TEST(WholeGame, AnEmailGameCountsWhatHappensAsATurnIsOpened)
+{
+    SelfPlaySettings settings = sample_settings(email_side_turns);
+    settings.mode = SelfPlaySettings::Mode::email;
+    std::vector<std::string> faults;
+    int32_t units = -1, at_war = -1, wars = 0;
+    const SelfPlaySummary summary = play_whole_game(settings, [&](SelfPlay& play, const SideTurn& turn) {
+        const Campaign& campaign = *play.game->campaign;
+        const StandingUnits standing = standing_units(campaign);
+        const int32_t units_now =
+            int32_t(std::ranges::count_if(standing, [](const auto& unit) { return !unit.second.transport; }));
+        int32_t at_war_now = 0;
+        for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id)
+            if (const auto& country = campaign.country_array.item(id); country && country->is_at_war()) ++at_war_now;
+        if (units >= 0 && units_now != units + turn.bought - turn.lost)
+            faults.push_back(turn.line() + ": " + std::to_string(units_now) + " units, " + std::to_string(units) +
+                             " before");
+        if (at_war >= 0 && at_war_now != at_war + turn.wars_begun)
+            faults.push_back(turn.line() + ": " + std::to_string(at_war_now) + " countries at war, " +
+                             std::to_string(at_war) + " before");
+        units = units_now;
+        at_war = at_war_now;
+        wars += turn.wars_begun;
+    });
+    EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
+    ASSERT_EQ(summary.side_turns.size(), size_t(settings.side_turn_limit));
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    if (email_side_turns > 30) {
+        EXPECT_GT(wars, 0) << "no country entered the war";
+    }
+    double side_turn_seconds = 0.0;
+    for (const SideTurn& turn : summary.side_turns) side_turn_seconds += turn.seconds;
+    EXPECT_GT(side_turn_seconds, 0.5 * summary.seconds)
+        << "the side-turns took " << side_turn_seconds << " s of a game of " << summary.seconds << " s";
+}
+
+// Against a person who ends every turn at once the computer plays its own side only: nothing strikes in the
+// person's side-turns, the computer's side fights, and play stops after the side-turns asked.
+TEST(WholeGame, TheComputerPlaysOneSideAgainstAPersonWhoEndsEveryTurn)
+{
+    using Side = SelfPlaySettings::Side;
+    for (const Side passive : {Side::allies, Side::axis}) {
+        SelfPlaySettings settings = sample_settings(same_seed_side_turns);
+        settings.passive_side = passive;
+        const SelfPlaySummary summary = play_whole_game(settings);
+        EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
+        ASSERT_EQ(summary.side_turns.size(), size_t(same_seed_side_turns));
+        const bool person_is_axis = passive == Side::axis;
+        const size_t person = person_is_axis ? 0 : 1;
+        int32_t computer_strikes = 0;
+        for (const SideTurn& turn : summary.side_turns) {
+            if (turn.axis == person_is_axis)
+                EXPECT_EQ(turn.strikes, 0) << turn.line();
+            else
+                computer_strikes += turn.strikes;
+        }
+        EXPECT_GT(computer_strikes, 0) << "the computer's side struck nothing";
+        // (The person's units may strike back in the computer's turn.)
+        EXPECT_GT(summary.strikes[1 - person], summary.strikes[person]);
     }
 }
 

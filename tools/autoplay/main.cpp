@@ -3,7 +3,8 @@
 // number of side-turns. It prints one line per side-turn and a summary, and exits with 1 when anything was
 // logged as a failure.
 // With --mode hotseat or email the game is one between people who end each turn as it opens, handed over
-// as the play mode hands it over.
+// as the play mode hands it over. With --passive-side axis|allies a person plays that side and ends each
+// turn as it opens, the computer plays the other.
 // With --seeds A-B [--jobs N] it plays a game for each seed from A to B, at most N at once (the core count
 // unless given), and prints a line per game and a summary of the games.
 // With --reload-check K [--reload-every M] it plays the game keeping it as stored after every side-turn,
@@ -26,7 +27,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: autoplay [--seed N] [--campaign NAME] [--side-turns N] [--data FOLDER] "
-                         "[--mode computer|hotseat|email] [--reload-check K [--reload-every M]] "
+                         "[--mode computer|hotseat|email] [--passive-side axis|allies] "
+                         "[--reload-check K [--reload-every M]] "
                          "[--seeds A-B [--jobs N]]\n");
     return 2;
 }
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
                 settings.mode = value == "hotseat" ? SelfPlaySettings::Mode::hotseat
                                 : value == "email" ? SelfPlaySettings::Mode::email
                                                    : SelfPlaySettings::Mode::computer;
+            else if (option == "--passive-side" && (value == "axis" || value == "allies"))
+                settings.passive_side = value == "axis" ? SelfPlaySettings::Side::axis : SelfPlaySettings::Side::allies;
             else if (option == "--seeds" && value.find('-') != std::string::npos) {
                 first_seed = uint32_t(std::stoul(value.substr(0, value.find('-'))));
                 last_seed = uint32_t(std::stoul(value.substr(value.find('-') + 1)));
@@ -74,6 +78,9 @@ int main(int argc, char** argv)
             return usage();
         }
     }
+    // A person who ends every turn plays against the computer.
+    if (settings.passive_side != SelfPlaySettings::Side::none && settings.mode != SelfPlaySettings::Mode::computer)
+        return usage();
     qvk::register_stored_classes();
     if (last_seed > 0) return play_seed_range(settings, first_seed, last_seed, jobs) ? 0 : 1;
     if (reload_check > 0) {

@@ -71,7 +71,7 @@ std::optional<std::string> SelfPlayView::ask_for_text(const std::string& title, 
 // ---- the game ----
 
 SelfPlay::SelfPlay(std::string program_folder, const SelfPlaySettings& settings_)
-    : settings(settings_), support(std::move(program_folder)), count(settings_, summary)
+    : settings(settings_), support(std::move(program_folder)), count(settings_, summary, support)
 {}
 
 bool SelfPlay::start_up()
@@ -93,7 +93,7 @@ void SelfPlay::take_up(std::unique_ptr<Game> new_game, PlayRecord record)
     // A game nobody watches shows its units as the settings file has them, and its last turn's summary.
     view->three_d_units = support.setting_is_on("#3D_UNITS=");
     view->last_turn_summary = support.setting_is_on("#LAST_TURN_SUMMARY=");
-    view->all_sides_computer = settings.mode == SelfPlaySettings::Mode::computer;
+    view->all_sides_computer = settings.all_sides_computer();
     view->on_phase = [this](std::string_view routine) { on_phase(routine); };
     const Campaign& campaign = *game->campaign;
     view_centre = campaign.center_position ? *campaign.center_position
@@ -136,20 +136,25 @@ bool SelfPlay::start_new_game()
         return false;
     }
     // The options of the way of playing and the rules object; the campaign's variables and its one list of
-    // plans. Against the computer its debug switch gives it every side.
+    // plans. Against the computer on every side its debug switch gives it every side.
     const bool computer = settings.mode == Mode::computer;
     auto options = std::make_shared<Options>();
     options->set_ai(computer);
     options->hotseat = settings.mode == Mode::hotseat;
     options->email = settings.mode == Mode::email;
-    take_up(new_game_of_campaign(campaign, options, folder, computer), {});
-    // The side: a campaign with its `t` switch gives the player the side that moves first; against the
-    // computer the player takes the Axis (the computer plays both); between people nobody chooses.
-    if (campaign->t)
+    take_up(new_game_of_campaign(campaign, options, folder, settings.all_sides_computer()), {});
+    // The side: a person who ends every turn at once takes the side named; else a campaign with its `t` switch
+    // gives the player the side that moves first; against the computer the player takes the Axis (the
+    // computer plays both); between people nobody chooses.
+    using Side = SelfPlaySettings::Side;
+    if (settings.passive_side != Side::none)
+        options->set_axis_ai(settings.passive_side == Side::allies);
+    else if (campaign->t)
         options->set_axis_ai(!campaign->axis_started);
     else if (computer)
         options->set_axis_ai(false);
-    if (!computer) game->remove_inapplicable_ai_flagged_events();
+    // The scripted events meant for another way of playing the sides go, as the sides are known.
+    if (!settings.all_sides_computer()) game->remove_inapplicable_ai_flagged_events();
     // The options as the settings file has them; the game's random numbers from the chosen seed on.
     game->rnd.set_seed(settings.seed);
     count.take_stock(*campaign);
@@ -176,6 +181,7 @@ bool SelfPlay::start_new_game()
 bool SelfPlay::send_email_turn()
 {
     try {
+        units_sent = standing_units(*game->campaign);
         store_email_turn(*game, *view, play_stamp());
         email_turn_sent = true;
         return true;
@@ -205,10 +211,11 @@ bool SelfPlay::open_sent_email_turn()
     // anew, goes on from them too (its own come from the time of day).
     if (!settings.store_folder.empty())
         game->rnd.set_seed(reseed(settings.seed, settings.opened_after + int32_t(summary.side_turns.size())));
+    // The opened turn's units are objects of their own, copies of those sent: what the turn's opening does
+    // is counted in the side-turn it begins, as at one screen.
+    count.game_reopened(units_sent, *game->campaign);
+    units_sent.clear();
     if (opened == EmailTurnOpened::person_turn) start_person_turn(*game, *view);
-    // The opened turn's units are objects of their own.
-    count.forget_units();
-    count.take_stock(*game->campaign);
     return true;
 }
 
@@ -232,10 +239,15 @@ void SelfPlay::email_game_after_replay(std::unique_ptr<Game> after)
     view_centre = centre;
 }
 
-void SelfPlay::open_first_turn()
+bool SelfPlay::computer_to_move() const
 {
     const Options& options = *game->options;
-    const bool computer = options.ai && (game->campaign->axis_turn == options.axis_ai || view->all_sides_computer);
+    return options.ai && (game->campaign->axis_turn == options.axis_ai || view->all_sides_computer);
+}
+
+void SelfPlay::open_first_turn()
+{
+    const bool computer = computer_to_move();
     view->ai_turn = view->playing_replay = computer;
     if (computer) {
         calculate_both_fogs_of_war(*game);
@@ -245,7 +257,12 @@ void SelfPlay::open_first_turn()
     }
     handle_unit_intelligence_reports(*game, *view);
     open_turn_scripts(*game, *view);
-    if (!computer) return;
+    if (!computer) {
+        // A person's first side-turn counts from the units as the start left them, like the computer's.
+        count.take_stock(*game->campaign);
+        stock_taken_at_start = true;
+        return;
+    }
     play_computer_turn();
     handle_end_turn(*game, *view);
 }
@@ -257,21 +274,21 @@ bool SelfPlay::open_kept_game()
         note_failure("the kept game was refused: " + read.refusal);
         return false;
     }
-    const bool computer = settings.mode == SelfPlaySettings::Mode::computer;
-    if (read.turn->options->ai != computer) {
+    if (read.turn->options->ai != (settings.mode == SelfPlaySettings::Mode::computer)) {
         note_failure("the kept game is not one of the settings' mode");
         return false;
     }
     // The game as the next side's turn begins: the random numbers as the stored game's, then the turn's start
     // as the end of the turn before goes on to it.
     PlayRecord record;
-    std::unique_ptr<Game> opened =
-        game_of_saved_game(*read.turn, std::move(read.turn->campaign), record, support.program_folder(), computer);
+    std::unique_ptr<Game> opened = game_of_saved_game(*read.turn, std::move(read.turn->campaign), record,
+                                                      support.program_folder(), settings.all_sides_computer());
     take_up(std::move(opened), std::move(record));
     rebuild_opened_game(*game);
     game->rnd.set_seed(reseed(settings.seed, settings.opened_after));
     count.take_stock(*game->campaign);
     stock_taken_at_start = true;
+    const bool computer = computer_to_move();
     view->ai_turn = view->playing_replay = computer;
     if (!computer) {
         hand_over(TurnHandOver::person_turn);
@@ -296,13 +313,21 @@ void SelfPlay::play_computer_turn()
     if (after_side_turn) after_side_turn(*this, turn);
     const Campaign& campaign = *game->campaign;
     if (!campaign.game_over && campaign.date > campaign.end_date) summary.past_end_date = true;
-    if ((settings.side_turn_limit > 0 && turn.number >= settings.side_turn_limit) || summary.past_end_date) {
-        // The side that moves next is a person's: the game's loop hands the turn over and returns.
-        view->all_sides_computer = false;
-        game->set_debug_ai(false);
-        game->options->set_axis_ai(campaign.axis_turn);
-    }
+    if (limit_reached(turn) || summary.past_end_date) stop_after_side_turn();
     count.take_stock(campaign);
+}
+
+bool SelfPlay::limit_reached(const SideTurn& turn) const
+{
+    return settings.side_turn_limit > 0 && turn.number >= settings.side_turn_limit;
+}
+
+void SelfPlay::stop_after_side_turn()
+{
+    // The side that moves next is a person's: the game's loop hands the turn over and returns.
+    view->all_sides_computer = false;
+    game->set_debug_ai(false);
+    game->options->set_axis_ai(game->campaign->axis_turn);
 }
 
 void SelfPlay::hand_over(TurnHandOver next)
@@ -368,6 +393,8 @@ void SelfPlay::play_people_turns()
         // The person ends the turn as it opened.
         if (!count.person_side_turn_ended(campaign)) break;
         if (after_side_turn) after_side_turn(*this, summary.side_turns.back());
+        // Against the computer its turn after the last side-turn is not played.
+        if (limit_reached(summary.side_turns.back())) stop_after_side_turn();
         count.take_stock(campaign);
         handle_end_turn(*game, *view);
     }
@@ -398,8 +425,9 @@ SelfPlaySummary play_whole_game(const SelfPlaySettings& settings, AfterSideTurn 
         play.after_side_turn = std::move(after_side_turn);
         if (play.start_up()) {
             const bool started = settings.opened_game.empty() ? play.start_new_game() : play.open_kept_game();
-            // Against the computer the game is played to its end as it starts; between people turn by turn.
-            if (started && settings.mode != SelfPlaySettings::Mode::computer) play.play_people_turns();
+            // Against the computer on every side the game is played to its end as it starts; with a person's side
+            // turn by turn.
+            if (started && !settings.all_sides_computer()) play.play_people_turns();
             play.note_end();
         }
         watch_error_log({});

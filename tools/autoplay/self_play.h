@@ -113,7 +113,14 @@ private:
     // end of turn is through. False when it was not stored.
     bool send_email_turn();
     bool email_turn_sent = false;
+    // The units as they stood when the turn was sent, for the count to go on with in the opened game.
+    StandingUnits units_sent;
     bool open_sent_email_turn();
+    // The side to move is the computer's.
+    bool computer_to_move() const;
+    // The side-turn is the last the settings ask for; play stops after it, as the next side's turn begins.
+    bool limit_reached(const SideTurn& turn) const;
+    void stop_after_side_turn();
     // The first turn of a new game: the computer's played and handed on, a person's opened.
     void open_first_turn();
     // The last step of passing the turn: with a store folder, the game kept as the next side's turn begins.

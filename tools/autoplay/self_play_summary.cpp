@@ -2,9 +2,12 @@
 #include "self_play_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <sstream>
+#include <utility>
 
 #include "model/campaign.h"
 #include "model/transport.h"
@@ -18,6 +21,49 @@ double seconds_since(std::chrono::steady_clock::time_point start)
 }
 
 std::string pair_text(const SidePair& pair) { return std::to_string(pair[0]) + "/" + std::to_string(pair[1]); }
+
+std::string percent(int32_t part, int32_t whole)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", whole > 0 ? 100.0 * part / whole : 0.0);
+    return text;
+}
+
+namespace {
+
+// "Poland 1939-09-29, France 1940-06-15", or "-" for none.
+std::string dated_names_text(const std::vector<DatedName>& names)
+{
+    std::string text;
+    for (const DatedName& dated : names) text += (text.empty() ? "" : ", ") + dated.name + " " + dated.date;
+    return text.empty() ? "-" : text;
+}
+
+// Each plan once, at its first start, with how often it started when more than once.
+std::string plans_text(const std::vector<DatedName>& starts)
+{
+    std::vector<std::pair<DatedName, int32_t>> plans;
+    for (const DatedName& start : starts) {
+        const auto known = std::ranges::find_if(plans, [&](const auto& plan) { return plan.first.name == start.name; });
+        if (known == plans.end())
+            plans.push_back({start, 1});
+        else
+            ++known->second;
+    }
+    std::string text;
+    for (const auto& [first, times] : plans)
+        text += (text.empty() ? "" : ", ") + first.name + " " + first.date +
+                (times > 1 ? " x" + std::to_string(times) : "");
+    return text.empty() ? "-" : text;
+}
+
+// "40 of 160 (25.0 %)"
+std::string share_text(int32_t part, int32_t whole)
+{
+    return std::to_string(part) + " of " + std::to_string(whole) + " (" + percent(part, whole) + ")";
+}
+
+} // namespace
 
 uint32_t reseed(uint32_t seed, int32_t side_turn) { return seed * 1000003u + uint32_t(side_turn) * 7919u; }
 
@@ -88,7 +134,33 @@ std::vector<std::string> SelfPlaySummary::lines() const
                                     whole};
     for (const std::string& text : victory_summary) out.push_back("victory " + text);
     for (const std::string& failure : failures) out.push_back("failure " + failure);
+    for (const std::string& line : war_lines()) out.push_back(line);
     return out;
+}
+
+std::vector<std::string> SelfPlaySummary::war_lines() const
+{
+    std::string idle = "idle", futile = "futile", minors = "minors at war";
+    for (size_t side = 0; side < 2; ++side) {
+        const std::string separator = side == 0 ? " " : "; ";
+        // The land areas with the most idle units first.
+        std::vector<std::pair<std::string, int32_t>> areas(idle_by_area[side].begin(), idle_by_area[side].end());
+        std::ranges::stable_sort(areas, std::ranges::greater{}, &std::pair<std::string, int32_t>::second);
+        idle += separator + side_names[side] + " " + share_text(idle_units[side], units[side]);
+        for (size_t i = 0; i < areas.size(); ++i)
+            idle += (i == 0 ? ": " : ", ") + areas[i].first + " " + std::to_string(areas[i].second);
+        futile += separator + side_names[side] + " " + share_text(futile_strikes[side], strikes[side]);
+        minors += separator + side_names[side] + " ";
+        for (size_t i = 0; i < minors_at_war[side].size(); ++i) minors += (i == 0 ? "" : ", ") + minors_at_war[side][i];
+        if (minors_at_war[side].empty()) minors += "-";
+    }
+    return {"surrendered " + dated_names_text(surrenders),
+            "liberated " + dated_names_text(liberations),
+            "appeared " + dated_names_text(appearances),
+            "plans " + plans_text(plans_started),
+            idle,
+            futile,
+            minors};
 }
 
 } // namespace qvk::autoplay

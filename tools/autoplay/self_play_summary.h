@@ -35,6 +35,10 @@ struct SelfPlaySettings {
     // e-mail folder and opened again by the other side, with its password).
     enum class Mode { computer, hotseat, email };
     Mode mode = Mode::computer;
+    // Against the computer: the side of a person who ends every turn as it opens, the computer playing the
+    // other one; none, and the computer plays every side.
+    enum class Side { none, axis, allies };
+    Side passive_side = Side::none;
     std::filesystem::path data_folder;    // the game's data folder, read only
     std::string campaign = "Europe 1939"; // a campaign of its Campaigns folder, without ".cgn"
     uint32_t seed = 1;
@@ -49,6 +53,9 @@ struct SelfPlaySettings {
     // opened_after) on, the side-turns numbered on from opened_after.
     std::filesystem::path opened_game;
     int32_t opened_after = 0;
+
+    // The computer plays every side: no person's turn to end.
+    bool all_sides_computer() const { return mode == Mode::computer && passive_side == Side::none; }
 };
 
 // The seed of the random numbers after a game stored after the side-turn.
@@ -56,6 +63,8 @@ uint32_t reseed(uint32_t seed, int32_t side_turn);
 
 // Two counts, the Axis's first and the Allies' second.
 using SidePair = std::array<int32_t, 2>;
+// The side names of a SidePair, as the lines write them.
+inline constexpr std::array<const char*, 2> side_names = {"Axis", "Allies"};
 // "12/30"
 std::string pair_text(const SidePair& pair);
 
@@ -94,6 +103,15 @@ struct HandOver {
     std::string side;
 };
 
+// Something that befell a country, or a plan of the computer that started, on the date of the side-turn that
+// ended with it: "1940-06-15 France".
+struct DatedName {
+    std::string date;
+    std::string name;
+
+    bool operator==(const DatedName&) const = default;
+};
+
 struct SelfPlaySummary {
     std::vector<SideTurn> side_turns;
     bool game_over = false;
@@ -102,9 +120,18 @@ struct SelfPlaySummary {
     bool stalemate = false;      // the war ended at the campaign's last date, won by no side
     std::map<std::string, std::vector<HandOver>> hand_overs; // by watched city, in the order they came
     SidePair strikes{};                                      // the strikes of each side's units
-    SidePair futile_strikes{};        // of them, those that changed neither the striking unit nor the one struck
-    SidePair idle_units{};            // units standing where they stood 50 side-turns before the last one
-    std::vector<int32_t> axis_minors; // the minor countries at war on the Axis side as play stopped
+    SidePair futile_strikes{}; // of them, those that changed neither the striking unit nor the one struck
+    SidePair idle_units{};     // units standing where they stood 50 side-turns before the last one
+    SidePair units{};          // the units on the map as play stopped (transports aside)
+    // The idle units of each side by the country whose land (or sea) they stand on.
+    std::array<std::map<std::string, int32_t>, 2> idle_by_area;
+    // The minor countries at war on each side as play stopped (the surrendered aside), by name.
+    std::array<std::vector<std::string>, 2> minors_at_war;
+    std::vector<DatedName> surrenders;        // each country that surrendered, when
+    std::vector<DatedName> liberations;       // each surrendered country freed again
+    std::vector<DatedName> appearances;       // each country that came to own land it did not own as play began
+    std::vector<DatedName> plans_started;     // each of the campaign's named plans that the computer started
+    std::vector<std::string> campaign_plans;  // the names of the campaign's plans as play began
     std::vector<std::string> victory_summary; // the texts of the victory summary shown
     std::vector<std::string> failures;        // the error log's lines written during the game
     bool past_end_date = false;               // play reached a date after the campaign's end, the game not over
@@ -117,9 +144,18 @@ struct SelfPlaySummary {
     // "key value" lines: "side-turns 312", "game-over yes", "end-date 1945-12-31", "winner Allies" (or
     // "winner none, stalemate"), "past-end-date no",
     // "failures 0", "side-turn-seconds mean 0.085 max 0.412", "game-seconds 26.5", then each failure and
-    // each victory text on a line of its own.
+    // each victory text on a line of its own; then the war's lines (war_lines).
     std::vector<std::string> lines() const;
+    // What the war did, a line each: "surrendered Poland 1939-09-29, France 1940-06-15", "liberated ...",
+    // "appeared Vichy France 1940-06-15", "plans Case White 1939-09-01, Operation Bolero 1942-03-01 x5, ..."
+    // (each plan's first start, and how often it started), "idle Axis 40 of 160 (25.0 %): Norway 34, ...;
+    // Allies ...", "futile Axis 120 of 1400 (8.6 %); Allies ...", "minors at war Axis Hungary, Romania;
+    // Allies Canada".
+    std::vector<std::string> war_lines() const;
 };
+
+// "8.6 %"
+std::string percent(int32_t part, int32_t whole);
 
 // Units idle this long at the end of a game are counted in its summary.
 inline constexpr int32_t idle_side_turns = 50;

@@ -6,7 +6,10 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/diplomacy.h"
@@ -16,7 +19,9 @@
 #include "model/transport.h"
 #include "model/unit.h"
 #include "rules/game.h"
+#include "support/constant_texts.h"
 #include "support/country_ids.h"
+#include "support/localization_text.h"
 #include "support/political_alignments.h"
 
 namespace qvk::autoplay {
@@ -79,11 +84,52 @@ StruckPlace struck_place(const Campaign& campaign, const MapPosition& at)
     return {nullptr, resource ? resource->strength : 0};
 }
 
+// The countries that own land, by the tiles' owners.
+std::set<int32_t> owners_of_land(const Campaign& campaign)
+{
+    std::set<int32_t> owners;
+    for (int32_t x = 0; x < campaign.tile_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.tile_map.height(); ++y)
+            if (const Tile* tile = campaign.tile_map.item(x, y).get();
+                tile && tile->country_id != CountryIdConstants::sea)
+                owners.insert(tile->country_id);
+    return owners;
+}
+
 } // namespace
 
-SideTurnCount::SideTurnCount(const SelfPlaySettings& settings_, SelfPlaySummary& summary_)
-    : settings(settings_), summary(summary_)
+SideTurnCount::SideTurnCount(const SelfPlaySettings& settings_, SelfPlaySummary& summary_,
+                             const LocalizationText& texts_)
+    : settings(settings_), summary(summary_), texts(texts_)
 {}
+
+std::string SideTurnCount::country_name(int32_t id) const { return texts.localized_text(country_text_key(id)); }
+
+void SideTurnCount::note_plans_in_play(const Campaign& campaign)
+{
+    plans_in_play.clear();
+    for (const std::shared_ptr<PlanEvent>& plan : campaign.plan_event_list)
+        if (plan && !plan->name.empty()) plans_in_play[plan.get()] = plan;
+}
+
+void SideTurnCount::follow_countries_and_plans(const Campaign& campaign, const std::string& date)
+{
+    for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id) {
+        const auto& country = campaign.country_array.item(id);
+        if (!country) continue;
+        bool& was = surrendered[id];
+        if (country->surrendered && !was) summary.surrenders.push_back({date, country_name(id)});
+        if (!country->surrendered && was) summary.liberations.push_back({date, country_name(id)});
+        was = country->surrendered;
+    }
+    for (const int32_t owner : owners_of_land(campaign))
+        if (land_owners.insert(owner).second) summary.appearances.push_back({date, country_name(owner)});
+    // The campaign's own plans have names; those the computer makes up as it plays have none.
+    for (const std::shared_ptr<PlanEvent>& plan : campaign.plan_event_list)
+        if (plan && !plan->name.empty() && !plans_in_play.contains(plan.get()))
+            summary.plans_started.push_back({date, plan->name});
+    note_plans_in_play(campaign);
+}
 
 void SideTurnCount::note_war_end(const Game& game)
 {
@@ -98,19 +144,55 @@ void SideTurnCount::note_war_end(const Game& game)
 void SideTurnCount::note_last_state(const Campaign& campaign)
 {
     const int32_t last = settings.opened_after + int32_t(summary.side_turns.size());
-    summary.idle_units = {};
+    summary.idle_units = summary.units = {};
+    summary.idle_by_area = {};
     for (const auto& [unit, standing] : standing_units(campaign)) {
-        const auto moved = last_moved.find(unit);
-        if (standing.transport || moved == last_moved.end() || last - moved->second < idle_side_turns) continue;
         const auto& country = campaign.country_array.item(unit->country_id);
-        if (const int side = country ? side_of(country->alignment) : -1; side >= 0) ++summary.idle_units[size_t(side)];
+        const int side = country ? side_of(country->alignment) : -1;
+        if (standing.transport || side < 0) continue;
+        ++summary.units[size_t(side)];
+        const auto moved = last_moved.find(unit);
+        if (moved == last_moved.end() || last - moved->second < idle_side_turns) continue;
+        ++summary.idle_units[size_t(side)];
+        ++summary.idle_by_area[size_t(side)]
+                              [country_name(campaign.tile_map.item(standing.at.x, standing.at.y)->country_id)];
     }
-    summary.axis_minors.clear();
+    summary.minors_at_war = {};
     for (int32_t id = CountryIdConstants::first_minor; id <= CountryIdConstants::last_minor; ++id) {
         const auto& country = campaign.country_array.valid_index(id) ? campaign.country_array.item(id) : nullptr;
-        if (country && country->alignment == PoliticalAlignmentConstants::axis && country->is_at_war())
-            summary.axis_minors.push_back(id);
+        // A fallen country fights no more.
+        const int side = country && country->is_at_war() && !country->surrendered ? side_of(country->alignment) : -1;
+        if (side >= 0) summary.minors_at_war[size_t(side)].push_back(country_name(id));
     }
+}
+
+void SideTurnCount::game_reopened(const StandingUnits& sent, const Campaign& opened)
+{
+    // Each unit of the opened game is the copy of the one that stood on its tile (as cargo, or not) when the
+    // turn was sent.
+    using Place = std::tuple<int32_t, int32_t, bool>;
+    const StandingUnits now = standing_units(opened);
+    std::map<Place, const Unit*> copies;
+    for (const auto& [unit, standing] : now) copies[{standing.at.x, standing.at.y, standing.transport}] = unit;
+    std::map<const Unit*, const Unit*> copy_of;
+    for (const auto& [unit, standing] : sent)
+        if (const auto copy = copies.find({standing.at.x, standing.at.y, standing.transport}); copy != copies.end())
+            copy_of[unit] = copy->second;
+    StandingUnits units;
+    for (auto& [unit, standing] : last_units) {
+        const auto copy = copy_of.find(unit);
+        // A unit gone before the turn was sent stays under its own address: the line counts it lost.
+        if (copy == copy_of.end())
+            units[unit] = standing;
+        else
+            units[copy->second] = {now.at(copy->second).unit, standing.at, standing.transport};
+    }
+    last_units = std::move(units);
+    std::map<const Unit*, int32_t> moved;
+    for (const auto& [unit, side_turn] : last_moved)
+        if (const auto copy = copy_of.find(unit); copy != copy_of.end()) moved[copy->second] = side_turn;
+    last_moved = std::move(moved);
+    note_plans_in_play(opened);
 }
 
 void SideTurnCount::computer_turn_begins(const Campaign& campaign)
@@ -134,12 +216,22 @@ void SideTurnCount::take_stock(const Campaign& campaign)
             last_at_war[id] = country->activation == Country::at_war;
     strikes = 0;
     side_turn_start = Clock::now();
-    if (!cities_looked_for) {
-        cities_looked_for = true;
+    if (!first_stock_taken) {
+        // What the game began with: the watched cities' holders, who had surrendered, who owned land, and
+        // the plans already in play.
+        first_stock_taken = true;
         for (const std::string_view name : watched_cities)
             if (const std::optional<MapPosition> at = city_named(campaign, name))
                 cities.push_back({std::string(name), *at, -1});
         follow_cities(campaign, "");
+        for (int32_t id = campaign.country_array.lower(); id <= campaign.country_array.upper(); ++id)
+            if (const auto& country = campaign.country_array.item(id)) surrendered[id] = country->surrendered;
+        land_owners = owners_of_land(campaign);
+        note_plans_in_play(campaign);
+        for (const std::shared_ptr<PlanEvent>& plan : campaign.master_plan_event_list)
+            if (plan && !plan->name.empty() &&
+                std::ranges::find(summary.campaign_plans, plan->name) == summary.campaign_plans.end())
+                summary.campaign_plans.push_back(plan->name);
     }
 }
 
@@ -219,6 +311,7 @@ SideTurn SideTurnCount::side_turn_line(const Campaign& campaign)
             last_moved.erase(unit);
         }
     follow_cities(campaign, turn.date);
+    follow_countries_and_plans(campaign, turn.date);
     return turn;
 }
 

@@ -1,12 +1,15 @@
 // What a self-played game counts of each side-turn, from the game alone: where the units stood as the
 // side-turn began, who was at war, the chits placed, the strikes; then the side-turn's line, the watched
-// cities that changed hands, and as play stops the war's end, the idle units and the Axis's minors.
+// cities that changed hands, the countries that surrendered, were freed or came to own land, the plans the
+// computer started, and as play stops the war's end, the idle units and the minors at war.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 namespace qvk {
 class Campaign;
 class Game;
+class LocalizationText;
+class PlanEvent;
 class Unit;
 } // namespace qvk
 
@@ -23,8 +28,9 @@ namespace qvk::autoplay {
 
 class SideTurnCount {
 public:
-    // The lines go into the summary, numbered on from the settings' opened_after.
-    SideTurnCount(const SelfPlaySettings& settings, SelfPlaySummary& summary);
+    // The lines go into the summary, numbered on from the settings' opened_after; countries are named in the
+    // game's texts.
+    SideTurnCount(const SelfPlaySettings& settings, SelfPlaySummary& summary, const LocalizationText& texts);
 
     // What the next side-turn's line counts from: the game as it stands now.
     void take_stock(const Campaign& campaign);
@@ -39,8 +45,10 @@ public:
     // as futile when it changed neither the striking unit nor the one struck.
     void strike(const Campaign& campaign, const MapPosition& attacker, const MapPosition& defender,
                 const std::function<void()>& resolve);
-    // A game opened anew holds units of its own: none of them moved before.
-    void forget_units() { last_moved.clear(); }
+    // The game of an e-mail turn opened from its file, which holds the units as they stood when the turn was
+    // sent (`sent`, of the game before): what was counted of each goes on with its copy in the opened game,
+    // so that the side-turn's line counts from the stock taken before the turn was sent.
+    void game_reopened(const StandingUnits& sent, const Campaign& opened);
 
     // What the summary keeps of the game: the war's end once decided; the idle units and the Axis's minors as
     // play stops.
@@ -50,6 +58,7 @@ public:
 private:
     const SelfPlaySettings& settings;
     SelfPlaySummary& summary;
+    const LocalizationText& texts;
     // Where each unit stood at the end of the side-turn before (a transport's cargo where the transport is).
     StandingUnits last_units;
     std::map<int32_t, bool> last_at_war;
@@ -68,8 +77,16 @@ private:
         int32_t controller = -1;
     };
     std::vector<WatchedCity> cities;
-    bool cities_looked_for = false;
+    bool first_stock_taken = false;
     void follow_cities(const Campaign& campaign, const std::string& date);
+    // Who had surrendered and who owned land at the last line, by country; the campaign's named plans in play
+    // (held, so that no address is taken again by a new plan).
+    std::map<int32_t, bool> surrendered;
+    std::set<int32_t> land_owners;
+    std::map<const PlanEvent*, std::shared_ptr<const PlanEvent>> plans_in_play;
+    void follow_countries_and_plans(const Campaign& campaign, const std::string& date);
+    void note_plans_in_play(const Campaign& campaign);
+    std::string country_name(int32_t id) const;
 };
 
 } // namespace qvk::autoplay
