@@ -181,18 +181,20 @@ TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
     expect_scanned_parents("once supplied");
 
     // Every other HQ steps to a free cell beside it; every third leaves the map and returns last.
+    // The HQs' cells are taken first: the moves below change the index they come from.
+    std::vector<MapPosition> hq_cells;
+    for (const UnitIndex::Cell cell : game->units_by_type().of_type(U::hq)) hq_cells.emplace_back(cell.x, cell.y);
     std::vector<std::pair<std::shared_ptr<Unit>, MapPosition>> away;
     int n = 0;
-    for (const UnitIndex::Cell cell : std::vector<UnitIndex::Cell>(game->units_by_type().of_type(U::hq).begin(),
-                                                                   game->units_by_type().of_type(U::hq).end())) {
-        const MapPosition from(cell.x, cell.y);
-        auto hq = campaign->unit_map.item(cell.x, cell.y);
+    for (const MapPosition& from : hq_cells) {
+        auto hq = campaign->unit_map.item(from.x, from.y);
+        const MapPosition beside(from.x + 2, from.y);
         if (++n % 3 == 0) {
             game->remove_unit(from);
             away.emplace_back(hq, from);
-        } else if (n % 2 == 0 && cell.x + 2 < game->map_width && !game->has_unit(MapPosition(cell.x + 2, cell.y))) {
+        } else if (n % 2 == 0 && beside.x < game->map_width && !game->has_unit(beside)) {
             game->remove_unit(from);
-            game->add_unit(hq, MapPosition(cell.x + 2, cell.y));
+            game->add_unit(hq, beside);
         }
     }
     ASSERT_FALSE(away.empty());
