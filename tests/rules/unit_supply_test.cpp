@@ -32,6 +32,7 @@ const SupplyCase supply_cases[] = {
     {"a mine supplies nothing",
      [](SupplyMap& m) { m.city(0, 0, 7, ResourceIdConstants::mine), m.unit(0, 0, U::corps); }, 0, 0, 0},
     {"beyond the city's reach nothing", [](SupplyMap& m) { m.city(0, 0, 2), m.unit(8, 0, U::corps); }, 8, 0, 0},
+    {"a step short of the city's strength 1", [](SupplyMap& m) { m.city(0, 0, 5), m.unit(8, 0, U::corps); }, 8, 0, 1},
     {"an air fleet is a land unit", [](SupplyMap& m) { m.city(0, 0, 7), m.unit(2, 0, U::air_fleet); }, 2, 0, 6},
     {"enemy-held ground stops the land flood",
      [](SupplyMap& m) {
@@ -85,6 +86,9 @@ const SupplyCase supply_cases[] = {
     {"an HQ out of every source keeps 5", [](SupplyMap& m) { m.hq(0, 0); }, 0, 0, 5},
     {"and gives 5 less the way", [](SupplyMap& m) { m.hq(0, 0), m.unit(4, 0, U::corps); }, 4, 0, 3},
     {"an HQ a weak source reaches gets 8", [](SupplyMap& m) { m.city(0, 0, 5), m.hq(6, 0); }, 6, 0, 8},
+    {"an HQ a step short of a source's strength is filled up", [](SupplyMap& m) { m.city(0, 0, 4), m.hq(6, 0); }, 6, 0,
+     8},
+    {"an HQ at the source's strength is not", [](SupplyMap& m) { m.city(0, 0, 4), m.hq(8, 0); }, 8, 0, 5},
     {"an HQ a strong source reaches gets 10", [](SupplyMap& m) { m.city(0, 0, 6), m.hq(8, 0); }, 8, 0, 10},
     {"an HQ carries supply past the city's reach",
      [](SupplyMap& m) { m.city(0, 0, 6), m.hq(8, 0), m.unit(8, 1, U::corps); }, 8, 1, 9},
@@ -259,6 +263,53 @@ TEST_F(HqCommand, AnAutomaticHqRatesAndAttachesItsUnitsInRangeWhileItHasRoom)
     EXPECT_EQ(third->hq_rating, 0);
     EXPECT_EQ(beyond->hq_rating, 0);
     EXPECT_EQ(beyond->supply, 2); // out of command range, still supplied
+}
+
+// An HQ that no source reaches floods with 5; its command ends where its supply or its country's range
+// ends, whichever is nearer. Each row puts one corps k steps east of the HQ: the last one in and the first one
+// out of each bound.
+TEST(HqReach, TheHqsSupplyAndItsCountrysRangeEachBoundItsCommand)
+{
+    struct Case {
+        int range, steps, mode;
+        int supply;
+        bool rated, attached, in_range_list, potential;
+    };
+    const int automatic = HqModeConstants::automatic, manual = HqModeConstants::manual;
+    const Case cases[] = {
+        {9, 4, automatic, 1, true, true, false, true},    // supplied, commanded
+        {9, 5, automatic, 0, true, true, false, true},    // the last step the HQ's supply carries
+        {9, 6, automatic, 0, false, false, false, false}, // one beyond it
+        {3, 3, automatic, 2, true, true, false, true},    // the last step of the range
+        {3, 4, automatic, 1, false, false, false, false}, // one beyond the range, still supplied
+        {9, 5, manual, 0, true, false, true, true},       // manual: rated and in range, not attached
+        {9, 6, manual, 0, false, false, false, false},    // manual, one beyond its supply
+        {3, 3, manual, 2, true, false, true, true},       // manual, the last step of the range
+        {3, 4, manual, 1, false, false, false, false},    // manual, one beyond the range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "range " << c.range << ", " << c.steps << " steps, mode " << c.mode);
+        // East steps of two columns along row 0: (2k, 0) lies k steps from the HQ on (0, 0).
+        SupplyMap map({"LLLLLLLLLLLLLLL", "CLLLLLLLLLLLLLL", "WWWWWWWWWWWWWWW"});
+        map.country(C::uk).max_hq_attachments = 9;
+        map.country(C::uk).max_hq_attachment_range = c.range;
+        auto hq = map.hq(0, 0, c.mode);
+        auto corps = std::static_pointer_cast<LandUnit>(map.unit(2 * c.steps, 0, U::corps));
+        auto game = map.game();
+        game->calculate_allied_supply();
+        EXPECT_EQ(hq->supply, 5);
+        EXPECT_EQ(corps->supply, c.supply);
+        EXPECT_EQ(corps->hq_rating, c.rated ? 6 : 0);
+        using Cells = std::vector<std::pair<int, int>>;
+        const Cells corps_cell{{2 * c.steps, 0}};
+        EXPECT_EQ(cells(hq->attached_unit_list), c.attached ? corps_cell : Cells{});
+        EXPECT_EQ(cells(hq->attachment_range_list), c.in_range_list ? corps_cell : Cells{});
+        EXPECT_EQ(game->calculate_potential_hq_attachment_list_from_position(false, MapPosition(0, 0)).count(),
+                  c.potential ? 1 : 0);
+        hq->attachment_range_list.wipe_out();
+        game->calculate_hq_attachment_range_list_from_position(false, MapPosition(0, 0));
+        EXPECT_EQ(cells(hq->attachment_range_list), c.in_range_list ? corps_cell : Cells{});
+    }
 }
 
 TEST_F(HqCommand, AManualHqRatesButAttachesNobody)
