@@ -84,12 +84,14 @@ TEST_F(Fog, EnemyUnitsAreUnseenSeenFromAfarOrSeenCloseByDistance)
 {
     spotter(2, 2, U::corps, 2);
     map.unit(4, 2, U::corps, C::germany); // a neighbour (east)
-    map.unit(6, 2, U::corps, C::germany); // two steps
+    map.unit(6, 2, U::corps, C::germany); // two steps: the last one in range
+    map.unit(8, 2, U::corps, C::germany); // three steps: the first one beyond
     map.unit(9, 2, U::corps, C::germany); // out of sight
     map.game()->calculate_fog_of_war(true);
     EXPECT_EQ(fog(2, 2), 3);
     EXPECT_EQ(fog(4, 2), 3);
     EXPECT_EQ(fog(6, 2), 2);
+    EXPECT_EQ(fog(8, 2), 1);
     EXPECT_EQ(fog(9, 2), 1);
     EXPECT_EQ(fog(3, 3), 0); // nothing there: the map records units and resources, not ground
 }
@@ -107,6 +109,12 @@ TEST_F(Fog, AirUnitsAreBlindedBySkyWeatherAndCarriersByStorms)
         {"an air fleet in clear sky sees far", U::air_fleet, Sky::clear, SeaState::calm, 2},
         {"an air fleet in rain or fog sees only its neighbours", U::air_fleet, Sky::rain_fog, SeaState::calm, 1},
         {"bombers in snow", U::strategic_bombers, Sky::snow, SeaState::calm, 1},
+        {"an air fleet in a sandstorm", U::air_fleet, Sky::sandstorms, SeaState::calm, 1},
+        {"tactical bombers in rain or fog", U::tactical_bombers, Sky::rain_fog, SeaState::calm, 1},
+        {"a carrier in rain or fog", U::carrier, Sky::rain_fog, SeaState::calm, 1},
+        {"a carrier in a sandstorm", U::carrier, Sky::sandstorms, SeaState::calm, 1},
+        {"a carrier in clear sky and calm sea sees far", U::carrier, Sky::clear, SeaState::calm, 2},
+        {"an air fleet in a storm keeps its eyes", U::air_fleet, Sky::clear, SeaState::storms, 2},
         {"a corps in a sandstorm keeps its eyes", U::corps, Sky::sandstorms, SeaState::calm, 2},
         {"a carrier in a storm", U::carrier, Sky::clear, SeaState::storms, 1},
         {"a battleship in a storm keeps its eyes", U::battleship, Sky::clear, SeaState::storms, 2},
