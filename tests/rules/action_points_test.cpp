@@ -23,9 +23,9 @@ TEST_F(UnitValues, ActionPointsByAllowanceAndSupply)
         int expected;
     };
     const Case cases[] = {
-        {6, 10, 6}, {6, 5, 5},  {6, 1, 5}, {6, 0, 3}, {5, 0, 2},
-        {1, 0, 1},  {0, 10, 0}, {0, 3, 0}, {0, 0, 0}, // no allowance: never below 0
-        {2, -3, 1},                                   // an allowance of 2 or more never ends below 1
+        {6, 10, 6}, {6, 6, 6},  {6, 5, 5}, {6, 1, 5}, {6, 0, 3}, {5, 0, 2}, // full above 5, one less to 1
+        {1, 0, 1},  {0, 10, 0}, {0, 3, 0}, {0, 0, 0},                       // no allowance: never below 0
+        {2, -3, 1}, // an allowance of 2 or more never ends below 1
     };
     auto unit = place(C::uk, U::corps, 1, 1);
     for (const Case& c : cases) {

@@ -75,6 +75,35 @@ TEST_F(DiplomacyPhase, ASuccessMovesTheCountryTowardsTheLeadersSide)
     }
 }
 
+// Sweden's roll, the one drawn for it among every country's in id order, against Germany's one chit weighing
+// that roll and a margin; then a success's effect and, for a minor, its bonus roll against the bonus chance
+// (a bonus of 3). Equal is a miss, each time.
+TEST_F(DiplomacyPhase, ARollSucceedsBelowTheWeightAndAMinorsBonusBelowItsChance)
+{
+    struct Case {
+        int weight_margin, bonus_margin;
+        int activation;
+    };
+    const Case cases[] = {{0, 1, 10}, {1, 0, 22}, {1, 1, 25}};
+    for (const Case& c : cases) {
+        country(C::sweden).activation = 10;
+        chits(C::germany, C::sweden, 1);
+        Diplomacy& germany = *country(C::germany).diplomacy;
+        germany.bonus_min = germany.bonus_max = 3;
+        window.set_game(fixtures::game_of(campaign));
+        auto twin = fixtures::game_of(deep_copy(campaign));
+        int32_t roll = 0;
+        for (int target = 1; target <= C::sweden; ++target) roll = twin->random_integer(0, 100);
+        twin->random_integer(12, 12); // the effect
+        const int32_t bonus_roll = twin->random_integer(0, 100);
+        germany.influence = roll + c.weight_margin;
+        germany.bonus = bonus_roll + c.bonus_margin;
+        window.handle_diplomacy();
+        EXPECT_EQ(country(C::sweden).activation, c.activation)
+            << "weight roll + " << c.weight_margin << ", bonus roll + " << c.bonus_margin;
+    }
+}
+
 TEST_F(DiplomacyPhase, TheOtherSidesWeightCancelsAndTheLeaderMustBeInTheWar)
 {
     Country& sweden = country(C::sweden);

@@ -90,5 +90,31 @@ TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapital
     EXPECT_EQ(window.calls.front(), "center 1,0 redraw");
 }
 
+// News moves the morale of every unit of a country by its percentage; bad news spares a unit whose morale is 5
+// or below.
+TEST(MoraleNews, BadNewsSparesAUnitAtFiveOrBelow)
+{
+    struct Case {
+        int type;
+        float morale;
+        int land_change, naval_change;
+        float expected;
+    };
+    const Case cases[] = {
+        {U::corps, 80.0f, 10, 20, 88.0f},   {U::cruiser, 80.0f, 10, 20, 96.0f}, // good news, each by its kind
+        {U::corps, 80.0f, -50, -50, 40.0f}, {U::corps, 6.0f, -50, -50, 3.0f},   // bad news above 5
+        {U::corps, 5.0f, -50, -50, 5.0f},   {U::cruiser, 5.0f, -50, -50, 5.0f}, // at 5 spared
+        {U::corps, 5.0f, 10, 10, 5.5f},                                         // good news still counts
+    };
+    for (const Case& c : cases) {
+        auto campaign = testing::uniform_campaign(4, 2);
+        auto unit = place_unit(*campaign, 1, 0, C::germany, c.type);
+        unit->morale = c.morale;
+        fixtures::game_of(campaign)->update_country_unit_morale_status(C::germany, c.land_change, c.land_change,
+                                                                       c.naval_change, c.naval_change);
+        EXPECT_FLOAT_EQ(unit->morale, c.expected) << "type " << c.type << " at " << c.morale;
+    }
+}
+
 } // namespace liberation_test
 } // namespace qvk

@@ -105,9 +105,13 @@ TEST_F(ResearchPhase, AnAreaDevelopsWhenTheRollFallsBelowItsChanceWithTheEnemyAn
         {"equal does not develop", 1, 2, 0, 1, 0, 5, false, false},
         {"an enemy level equal to one's own gives no bonus", 2, 2, 0, 1, 0, 5, false, false},
         {"intelligence 2 at 5 a level lifts every chit by 10", 0, 0, 2, 1, 1, 5, true, true},
+        {"a roll just above the chance without intelligence is a breakthrough", 0, 0, 2, 1, 9, 5, true, true},
+        {"a roll equal to it is not", 0, 0, 2, 1, 10, 5, true, false},
         {"three chits", 0, 0, 0, 3, 3, 5, true, false},
+        {"a level below the highest the area may reach", 3, 0, 0, 1, 1, 4, true, false},
         {"the highest level the area may reach", 4, 0, 0, 1, 1, 4, false, false},
-        {"no area rises beyond five", 5, 0, 0, 1, 101, 5, false, false},
+        {"a level below five", 4, 0, 0, 1, 1, 5, true, false},
+        {"no area rises beyond five", 5, 0, 0, 1, 1, 6, false, false},
     };
     for (const Case& c : cases) {
         reset();
@@ -123,7 +127,7 @@ TEST_F(ResearchPhase, AnAreaDevelopsWhenTheRollFallsBelowItsChanceWithTheEnemyAn
         // chance = (progression + bonus) * chits = roll + margin, rounded up to whole chits.
         const int32_t wanted = roll + c.margin;
         const int32_t per_chit = (wanted + c.chits - 1) / c.chits;
-        if (c.own < 5) uk.progression_array.put(per_chit - bonus, c.own + 1);
+        uk.progression_array.put(per_chit - bonus, c.own + 1);
         window->handle_research_development_levels();
         const int after = uk.level_array.item(Area::heavy_tanks);
         EXPECT_EQ(after, c.develops ? c.own + 1 : c.own) << c.what;

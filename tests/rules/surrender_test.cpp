@@ -7,7 +7,10 @@
 #include "model/fortification.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/surrender.h"
+#include "rules/unwatched_view.h"
 #include "support/country_ids.h"
+#include "support/localization_text.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
@@ -163,6 +166,54 @@ TEST_F(Surrender, LandUnitsOnTheirOwnSoilMayHoldTheLineButOneNeverDoes)
         fresh_window.set_game(fixtures::game_of(fresh));
         fresh_window.handle_country_surrender(fresh_window.game->calculate_country_surrender_list());
         EXPECT_EQ(defender.surrendered, !holds) << c.country_id << " with " << c.defenders;
+    }
+}
+
+// The hold-out roll at its edge: the fewest land units whose chance (3 percent each for a major, 6 for a minor)
+// reaches the roll hold the line, one unit fewer does not; a single unit never holds, though its chance
+// reaches the roll. Each case finds its roll in advance on a twin, both sequences stepped on alike until the
+// roll asks for as many units as the case wants.
+TEST(SurrenderRoll, TheFewestUnitsWhoseChanceReachesTheRollHoldAndOneFewerFall)
+{
+    struct Case {
+        int country_id;
+        int fewest_needed, most_needed; // the rolls the case waits for, by the units they ask for
+        int units_over_needed;
+        bool falls;
+    };
+    const Case cases[] = {
+        {C::france, 3, 8, 0, false},  {C::france, 3, 8, -1, true}, {C::benelux, 3, 8, 0, false},
+        {C::benelux, 3, 8, -1, true}, {C::benelux, 1, 1, 0, true}, // one unit, its chance reached
+        {C::benelux, 1, 1, 1, false},                              // two units
+    };
+    ApplicationText texts;
+    for (const Case& c : cases) {
+        auto fresh = testing::uniform_campaign(8, 2);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 2; ++y) tile(*fresh, x, y).country_id = tile(*fresh, x, y).control_id = c.country_id;
+        Country& defender = *fresh->country_array.item(c.country_id);
+        defender.alignment = A::allied;
+        defender.activation = Country::at_war;
+        defender.capitals_list.extend(fixtures::position(1, 0));
+        tile(*fresh, 1, 0).control_id = C::germany;
+        fresh->axis_turn = true;
+        const int per_unit = is_major_country_id(c.country_id) ? 3 : 6;
+        auto twin = fixtures::game_of(deep_copy(fresh));
+        int needed = 0;
+        int skipped = -1;
+        while (needed < c.fewest_needed || needed > c.most_needed) {
+            const float roll = 100.0f * twin->rnd.next_real();
+            needed = 1;
+            while (float(per_unit * needed) < roll) ++needed;
+            ++skipped;
+        }
+        const int defenders = needed + c.units_over_needed;
+        for (int i = 0; i < defenders; ++i) place_unit(*fresh, i % 4, i / 4, c.country_id, U::corps);
+        auto game = fixtures::game_of(fresh);
+        for (int i = 0; i < skipped; ++i) game->rnd.next_real();
+        UnwatchedView view(*game, texts);
+        handle_country_surrender(*game, view, game->calculate_country_surrender_list());
+        EXPECT_EQ(defender.surrendered, c.falls) << c.country_id << " with " << defenders << " of " << needed;
     }
 }
 
