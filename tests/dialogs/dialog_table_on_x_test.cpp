@@ -4,7 +4,9 @@
 //   - every button has a word, written on its face and seen there, with the mouse away, with it over the
 //     first button and with that button pressed;
 //   - no pixel of the transparent key colour (magenta) is left anywhere on the screen;
-//   - every text the dialog writes fits the box it is written in.
+//   - every text the dialog writes fits the box it is written in, and its letters stand on the dialog's picture;
+//   - every control that rests on the dialog's picture (a list's arrows, a button of the picture's own) shows there
+//     with the mouse away, not only once it is pressed.
 //
 // The test starts its own program again under xvfb-run with the X11 video driver; that child opens the
 // window and the dialogs on the server.
@@ -139,12 +141,53 @@ protected:
         }
     }
 
-    // The rules of the table for one dialog on screen: a word on each button, no key colour, then the first
-    // button's word again with the mouse over it. `done` closes the dialog.
+    // The texts the dialog of the row wrote whose letters stand off its picture. The main screen's help line
+    // stands below the set-up dialogs, which write their hints there.
     template <class Dialog>
-    void check(Scripted<Dialog>& d, const std::string& name, std::function<void()> done)
+    void expect_texts_on_picture(const Dialog& d, const std::string& name)
+    {
+        const Rect picture = picture_rectangle(d);
+        if (picture.empty()) return;
+        const Rect help_line = window.main_screen_rectangle();
+        for (size_t i = row_texts_start; i < drawn_texts.size(); ++i) {
+            const DrawnText& t = drawn_texts[i];
+            if (t.text.empty() || (window.show_main_screen && t.rectangle == help_line)) continue;
+            const Rect letters = drawn_text_extent(t);
+            EXPECT_TRUE(inside(letters, picture))
+                << name << ": \"" << t.text << "\" is written off the dialog's picture, at " << letters.left << ", "
+                << letters.top << " to " << letters.right << ", " << letters.bottom;
+        }
+    }
+
+    // Whether a control shows in its rectangle: a good part of it stands out from the rectangle's most common
+    // shade (a frame, a mark), as it never does on the even, faintly woven face of a dialog's picture.
+    static bool shows_in(const Bitmap& shot, const Rect& r)
+    {
+        std::vector<int> shades;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const ColorRef c = shot.pixel(x, y);
+                shades.push_back((299 * red_of(c) + 587 * green_of(c) + 114 * blue_of(c)) / 1000);
+            }
+        if (shades.empty()) return false;
+        std::vector<int> sorted = shades;
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+        const int middle = sorted[sorted.size() / 2];
+        const auto standing_out =
+            std::count_if(shades.begin(), shades.end(), [&](int v) { return std::abs(v - middle) > 48; });
+        return standing_out * 10 >= std::ptrdiff_t(shades.size());
+    }
+
+    // The rules of the table for one dialog on screen: a word on each button, no key colour, every resting
+    // control seen, then the first button's word again with the mouse over it. `done` closes the dialog.
+    template <class Dialog>
+    void check(Scripted<Dialog>& d, const std::string& name, std::function<void()> done,
+               const std::vector<Rect>& resting_controls = {})
     {
         const Bitmap shot = on_server(name);
+        expect_texts_on_picture(d, name);
+        for (size_t i = 0; i < resting_controls.size(); ++i)
+            EXPECT_TRUE(shows_in(shot, resting_controls[i])) << name << ": control " << i << " does not show at rest";
         const std::vector<Rect> buttons = d.button_rectangles();
         const std::vector<std::string> words = d.button_labels();
         EXPECT_EQ(words.size(), buttons.size()) << name << ": a button without its word";
@@ -176,15 +219,19 @@ protected:
         });
     }
 
-    // Opens a dialog with `open`, checks it once shown and closes it with Escape; then no text it wrote was
-    // cut by its box.
+    // Opens a dialog with `open`, checks it once shown, with the controls that rest on its picture that
+    // `resting_controls` names, and closes it with Escape; then no text it wrote was cut by its box.
     template <class Dialog, class Open>
-    void row(const std::string& name, Open open)
+    void row(const std::string& name, Open open,
+             std::function<std::vector<Rect>(const Dialog&)> resting_controls = nullptr)
     {
         cut.clear();
         row_texts_start = drawn_texts.size();
         Scripted<Dialog> dialog;
-        dialog.when_shown = [&](Scripted<Dialog>& d) { check(d, name, [] { escape(); }); };
+        dialog.when_shown = [&](Scripted<Dialog>& d) {
+            check(
+                d, name, [] { escape(); }, resting_controls ? resting_controls(d) : std::vector<Rect>{});
+        };
         open(dialog);
         EXPECT_TRUE(dialog.shown) << name;
         expect_no_cut_texts(name);
@@ -278,10 +325,19 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     row<RenameDialog>("rename", [&](auto& d) { d.run_dialog(window); });
     unit->set_strength(5);
     country(unit->control_id).set_mpp(2000);
-    row<ReinforceUnitDialog>("reinforce", [&](auto& d) { d.activate_dialog(window, false); });
-    row<ReinforceUnitDialog>("elite_reinforcements", [&](auto& d) { d.activate_dialog(window, true); });
+    const auto max_button = [](const ReinforceUnitDialog& d) {
+        return std::vector<Rect>{d.reinforce_max_button_rectangle()};
+    };
+    row<ReinforceUnitDialog>(
+        "reinforce", [&](auto& d) { d.activate_dialog(window, false); }, max_button);
+    row<ReinforceUnitDialog>(
+        "elite_reinforcements", [&](auto& d) { d.activate_dialog(window, true); }, max_button);
     row<FortifyDialog>("fortify", [&](auto& d) { d.run_dialog(window); });
-    row<NewUnitsDialog>("new_units", [&](auto& d) { d.activate_dialog(window); });
+    row<NewUnitsDialog>(
+        "new_units", [&](auto& d) { d.activate_dialog(window); },
+        [](const NewUnitsDialog& d) {
+            return std::vector<Rect>{d.new_units_up_arrow_rectangle(), d.new_units_down_arrow_rectangle()};
+        });
     const MapPosition city_at = first_where([&](int32_t x0, int32_t y0) {
         const auto& r = campaign().resource_map.item(x0, y0);
         return r && r->id == ResourceIdConstants::city && !r->name.empty();
@@ -306,6 +362,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
             escape();
             map.then([&] {
                 expect_no_cut_texts("war_map");
+                row_texts_start = drawn_texts.size();
                 const Point p = centre(map.open_convoy_map_button_rectangle());
                 test_input::mouse_move(p.x, p.y);
                 test_input::left_click(p.x, p.y);
@@ -324,11 +381,13 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     map.when_shown = [&](auto& d) {
         check(d, "map", [&] {
             expect_no_cut_texts("map");
+            row_texts_start = drawn_texts.size();
             const Point p = centre(d.open_war_map_button_rectangle());
             test_input::mouse_move(p.x, p.y);
             test_input::left_click(p.x, p.y);
         });
     };
+    row_texts_start = drawn_texts.size();
     map.activate_dialog(window);
     EXPECT_TRUE(map.shown && war_map.shown && convoy_map.shown);
     expect_no_cut_texts("map");
@@ -344,13 +403,23 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
     window.show_game = false;
     window.show_main_screen = true;
 
-    row<SelectCampaignDialog>("select_campaign", [&](auto& d) { d.activate_dialog(window); });
+    row<SelectCampaignDialog>(
+        "select_campaign", [&](auto& d) { d.activate_dialog(window); },
+        [](const SelectCampaignDialog& d) {
+            return std::vector<Rect>{d.up_arrow_rectangle(), d.down_arrow_rectangle()};
+        });
     row<ChooseSideDialog>("choose_side", [&](auto& d) { d.activate_dialog(window, false); });
     row<ChooseSideDialog>("network_choose_side", [&](auto& d) { d.activate_dialog(window, true); });
     row<OptionsDialog>("options", [&](auto& d) { d.activate_dialog(window); });
     row<AdvancedDialog>("advanced", [&](auto& d) { d.activate_dialog(window); });
-    row<ScriptDialog>("script", [&](auto& d) { d.activate_dialog(window); });
-    // The settings' three switches and their words stand on its picture, apart from its button.
+    row<ScriptDialog>(
+        "script", [&](auto& d) { d.activate_dialog(window); },
+        [](const ScriptDialog& d) {
+            return std::vector<Rect>{d.script_up_arrow_rectangle(), d.script_down_arrow_rectangle(),
+                                     d.event_up_arrow_rectangle(), d.event_down_arrow_rectangle()};
+        });
+    // The settings' three switches and their words stand on its picture, apart from its button; the display
+    // modes are written inside their list box, clear of the frame round the chosen one; the list's arrows show.
     row<SettingsDialog>("settings", [&](auto& d) {
         d.when_shown = [&](auto& shown) {
             std::vector<Rect> parts;
@@ -360,7 +429,19 @@ TEST_F(DialogTableOnXChild, TheSetUpDialogsOverTheMainScreen)
                 parts.push_back(SettingsDialog::text_rectangle_of(r));
             }
             expect_parts_apart(shown, "settings", parts);
-            check(shown, "settings", [] { escape(); });
+            const Rect frame = shown.video_mode_highlight_rectangle(1);
+            const Rect inside_frame{frame.left + 1, shown.video_mode_box_rectangle().top, frame.right - 1,
+                                    shown.video_mode_box_rectangle().bottom};
+            int modes = 0;
+            for (size_t i = row_texts_start; i < drawn_texts.size(); ++i)
+                for (int32_t k = 1; k <= 6; ++k)
+                    if (drawn_texts[i].rectangle == shown.video_mode_row_rectangle(k)) {
+                        ++modes;
+                        EXPECT_TRUE(inside(drawn_text_extent(drawn_texts[i]), inside_frame))
+                            << "settings: the display mode " << drawn_texts[i].text << " runs out of its list box";
+                    }
+            EXPECT_GT(modes, 0) << "settings: no display mode written";
+            check(shown, "settings", [] { escape(); }, {shown.up_arrow_rectangle(), shown.down_arrow_rectangle()});
         };
         d.activate_dialog(window);
     });

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qvk::sample {
@@ -46,10 +47,31 @@ void draw_border_preview_ground(Picture& p, const Theme& theme)
     p.centred_text(240 + 64, 277 + 64 + 12, "BORDERS", theme.ink);
 }
 
+// A list's arrow as it rests, 20 pixels square with its corner at (x, y): the dialogs that scroll a list by
+// such arrows draw only their pressed look (down_arrowa.bmp, down_arrowb.bmp), over the picture's own.
+void resting_arrow(Picture& p, int x, int y, bool up, const Theme& theme)
+{
+    p.fill_rect(x, y, 20, 20, darker(theme.accent, 0.6f));
+    p.frame_rect(x, y, 20, 20, rgb(20, 20, 20));
+    if (up)
+        p.fill_triangle(x + 10, y + 4, x + 4, y + 15, x + 15, y + 15, theme.accent);
+    else
+        p.fill_triangle(x + 10, y + 15, x + 4, y + 4, x + 15, y + 4, theme.accent);
+}
+
+// The reinforcements' button that asks for the most points, as it rests and pressed (max_button_down.bmp).
+Picture max_button(bool pressed, const Theme& theme)
+{
+    Picture p(60, 24);
+    p.bevel_rect(0, 0, 60, 24, pressed ? darker(theme.face, 0.3f) : theme.face, !pressed);
+    p.centred_text(30 + pressed, 8 + pressed, "MAX", theme.ink);
+    return p;
+}
+
 // The settings write only "Enable" beside their three switches (at (197, 280), (197, 375) and (197, 470)) and
 // the display modes into their list box at (192, 96): the picture names the list and each switch, and holds
-// the box and the list's two arrows at (322, 86) and (322, 193), which the dialog draws only pressed. Its
-// button stands 87 pixels above the foot, below the last switch.
+// the box and the list's two arrows at (322, 86) and (322, 193). Its button stands 87 pixels above the foot,
+// below the last switch.
 void explain_settings(Picture& p, const Theme& theme)
 {
     auto caption = [&](int x, int y, const char* words) {
@@ -59,18 +81,33 @@ void explain_settings(Picture& p, const Theme& theme)
     caption(192, 64, "DISPLAY MODE");
     p.fill_rect(192, 96, 116, 105, darker(theme.face, 0.55f));
     p.frame_rect(192, 96, 116, 105, theme.deep);
-    for (const bool up : {true, false}) {
-        const int top = up ? 86 : 193;
-        p.fill_rect(322, top, 20, 20, darker(theme.accent, 0.6f));
-        p.frame_rect(322, top, 20, 20, rgb(20, 20, 20));
-        if (up)
-            p.fill_triangle(332, top + 4, 326, top + 15, 337, top + 15, theme.accent);
-        else
-            p.fill_triangle(332, top + 15, 326, top + 4, 337, top + 4, theme.accent);
-    }
+    resting_arrow(p, 322, 86, true, theme);
+    resting_arrow(p, 322, 193, false, theme);
     caption(197, 253, "TOOL TIPS");
     caption(197, 348, "FULL SCREEN");
     caption(197, 443, "SOUND EFFECTS");
+}
+
+// The arrows that rest on a dialog's picture, by the picture's name: the campaign list's, the script and
+// event lists' of the script list, the new units' list; and the reinforcements' max button, right of their
+// arrow pair (at 139 from the top, 136 for the elite reinforcements).
+void draw_resting_controls(Picture& p, const std::string& picture, const Theme& theme)
+{
+    struct Arrow {
+        const char* picture;
+        int x, y;
+        bool up;
+    };
+    static const Arrow arrows[] = {
+        {"select_campaign_dialog.bmp", 944, 69, true}, {"select_campaign_dialog.bmp", 944, 335, false},
+        {"script_dialog.bmp", 188, 69, true},          {"script_dialog.bmp", 188, 439, false},
+        {"script_dialog.bmp", 797, 69, true},          {"script_dialog.bmp", 797, 439, false},
+        {"new_units_dialog.bmp", 375, 110, true},      {"new_units_dialog.bmp", 375, 401, false},
+    };
+    for (const Arrow& a : arrows)
+        if (picture == a.picture) resting_arrow(p, a.x, a.y, a.up, theme);
+    if (picture == "reinforce_unit_dialog.bmp") p.paste(max_button(false, theme), 49, 139);
+    if (picture == "elite_reinforcements_dialog.bmp") p.paste(max_button(false, theme), 49, 136);
 }
 
 Picture named_dialog(const std::string& picture, int w, int h, const Theme& theme)
@@ -78,6 +115,14 @@ Picture named_dialog(const std::string& picture, int w, int h, const Theme& them
     Picture p = dialog(w, h, theme);
     if (picture.rfind("options_dialog_", 0) == 0) draw_border_preview_ground(p, theme);
     if (picture == "settings_dialog.bmp") explain_settings(p, theme);
+    // The reports and the losses they lead to, each with its heading: the graphs' own title names the pie.
+    for (const auto& [name, heading] :
+         {std::pair{"reports_dialog.bmp", "REPORTS"}, std::pair{"losses_dialog.bmp", "LOSSES"}})
+        if (picture == name) {
+            p.centred_text(w / 2 + 1, 29, heading, theme.deep, 3);
+            p.centred_text(w / 2, 28, heading, theme.ink, 3);
+        }
+    draw_resting_controls(p, picture, theme);
     return p;
 }
 
@@ -186,17 +231,23 @@ Picture button_sheet(int w, int h, int buttons, const Theme& theme)
     return make_sheet(
         4, buttons, w, h,
         [&](Picture& cell, int n) {
+            // A disabled button lies flat and dim, its name faint: it reads as out of use beside the others.
             int look = (n - 1) % 4;
             Colour face = look == 1   ? lighter(theme.face, 0.25f)
-                          : look == 3 ? mix(theme.face, rgb(128, 128, 128), 0.6f)
+                          : look == 3 ? darker(mix(theme.face, rgb(128, 128, 128), 0.6f), 0.35f)
                                       : theme.face;
-            cell.bevel_rect(0, 0, w, h, face, look != 2);
+            if (look == 3) {
+                cell.fill_rect(0, 0, w, h, face);
+                cell.frame_rect(0, 0, w, h, darker(face, 0.3f));
+            } else {
+                cell.bevel_rect(0, 0, w, h, face, look != 2);
+            }
             if (buttons > 1) { // the game menu: each button's name, in one or two lines; button 0 blank
                 const std::vector<std::string> lines = game_menu_button_name((n - 1) / 4);
                 const int top = h / 2 - static_cast<int>(lines.size()) * 5 + 1 + (look == 2);
                 for (size_t i = 0; i < lines.size(); ++i)
                     cell.centred_text(w / 2 + (look == 2), top + static_cast<int>(i) * 10, lines[i],
-                                      look == 3 ? darker(theme.ink, 0.4f) : theme.ink);
+                                      look == 3 ? mix(face, theme.ink, 0.35f) : theme.ink);
             }
         },
         SheetCopy::opaque);
@@ -236,11 +287,13 @@ Picture check(int state) // 0 off, 1 on, 2 disabled
     return p;
 }
 
+// A switch, 26 pixels wide: the settings write their display modes from 6 pixels left of a switch's right
+// edge, and the longest of them must end inside the list box.
 Picture toggle(int state) // 0 off, 1 on, 2 disabled
 {
-    Picture p(40, 20, state == 2 ? rgb(120, 120, 120) : state == 1 ? rgb(60, 140, 60) : rgb(140, 60, 50));
-    p.frame_rect(0, 0, 40, 20, rgb(20, 20, 20), 2);
-    p.bevel_rect(state == 1 ? 21 : 3, 3, 16, 14, rgb(200, 200, 190), true);
+    Picture p(26, 20, state == 2 ? rgb(120, 120, 120) : state == 1 ? rgb(60, 140, 60) : rgb(140, 60, 50));
+    p.frame_rect(0, 0, 26, 20, rgb(20, 20, 20), 2);
+    p.bevel_rect(state == 1 ? 13 : 3, 3, 10, 14, rgb(200, 200, 190), true);
     return p;
 }
 
@@ -305,7 +358,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"decision_dialog.bmp", 880, 420},
         {"diplomacy_dialog.bmp", 800, 700},
         {"elite_reinforcements_dialog.bmp", 600, 420},
-        {"fortify_dialog.bmp", 420, 300},
+        {"fortify_dialog.bmp", 520, 300}, // its label on the left clear of the buttons on the right
         {"honours_dialog.bmp", 700, 500},
         {"losses_dialog.bmp", 900, 620},
         {"map_dialog.bmp", 1022, 720},
@@ -316,8 +369,8 @@ void write_set(const std::string& folder, const Theme& theme)
         {"okay_cancel_message_dialog.bmp", 500, 240},
         {"options_dialog_2.bmp", 900, 560},
         {"production_dialog.bmp", 860, 680},
-        {"properties_dialog_1.bmp", 640, 480},
-        {"properties_dialog_2.bmp", 640, 480},
+        {"properties_dialog_1.bmp", 840, 480}, // the unit's table reaches 397 right of the middle
+        {"properties_dialog_2.bmp", 840, 480},
         {"purchase_unit_dialog.bmp", 920, 700},
         {"reinforce_unit_dialog.bmp", 600, 420},
         {"rename_dialog.bmp", 400, 160},
@@ -363,9 +416,7 @@ void write_set(const std::string& folder, const Theme& theme)
 
     write_controls(save, theme);
     save(button_sheet(49, 42, 57, theme), "game_menu_buttons.bmp");
-    Picture max = panel(60, 24, theme);
-    max.centred_text(30, 8, "MAX", theme.ink);
-    save(max, "max_button_down.bmp");
+    save(max_button(true, theme), "max_button_down.bmp");
 }
 
 } // namespace
@@ -398,7 +449,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
     }
 
     // The full-screen pictures of the main menu, the credits and the two loading screens.
-    auto screen = [&](const std::string& title, Colour sky, Colour land, int title_x = 512) {
+    auto screen = [&](const std::string& title, Colour sky, Colour land, int title_x = 512, int title_y = 560) {
         Picture p(1024, 768);
         p.vertical_gradient(0, 0, 1024, 480, sky, lighter(sky, 0.5f));
         p.vertical_gradient(0, 480, 1024, 288, land, darker(land, 0.5f));
@@ -407,7 +458,7 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
             draw_unit(plane, 29, rgb(60, 64, 70), UnitLook::three_d);
             p.paste(plane, 120 + i * 110, 140 + (i % 2) * 40, true);
         }
-        p.centred_text(title_x, 560, title, rgb(245, 240, 220), 6);
+        p.centred_text(title_x, title_y, title, rgb(245, 240, 220), 6);
         return p;
     };
     // The main menu's six buttons share one blank picture; their names stand beside them on the screen.
@@ -420,7 +471,8 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         main_screen.text(282, button_tops[i] + 13, button_names[i], rgb(245, 240, 220), 2);
     }
     save(main_screen, "main_screen.bmp");
-    save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50)), "credits.bmp");
+    // The credits rise into a box 620 pixels high in the middle of the screen: their title stands above it.
+    save(screen("CREDITS", rgb(40, 40, 60), rgb(60, 60, 50), 512, 24), "credits.bmp");
     save(screen("1939", rgb(120, 90, 70), rgb(90, 80, 60)), "splash_1.bmp");
     save(screen("LOADING", rgb(60, 70, 90), rgb(70, 80, 60)), "splash_2.bmp");
     // The logo among the credit lines: black is the credits' transparent colour, so it has none.

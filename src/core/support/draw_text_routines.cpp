@@ -18,16 +18,41 @@ std::function<void(const DrawnText&)>& text_watcher()
 
 void watch_drawn_texts(std::function<void(const DrawnText&)> watcher) { text_watcher() = std::move(watcher); }
 
-bool drawn_text_fits(const DrawnText& drawn)
+namespace {
+// The size the text takes in its font, laid out as its format lays it out in its rectangle.
+Rect needed_rectangle(const DrawnText& drawn)
 {
-    if (drawn.format & DT_NOCLIP) return true;
     BitmapPtr scratch = make_bitmap(1, 1);
     DeviceContext dc(scratch);
     dc.select_font(drawn.font);
     Rect needed = drawn.rectangle;
     draw_text(dc, drawn.text, needed, drawn.format | DT_NOPREFIX | DT_CALCRECT);
+    return needed;
+}
+} // namespace
+
+bool drawn_text_fits(const DrawnText& drawn)
+{
+    if (drawn.format & DT_NOCLIP) return true;
+    const Rect needed = needed_rectangle(drawn);
     const bool lines_break = (drawn.format & DT_WORDBREAK) && !(drawn.format & DT_SINGLELINE);
     return needed.width() <= drawn.rectangle.width() && (!lines_break || needed.height() <= drawn.rectangle.height());
+}
+
+Rect drawn_text_extent(const DrawnText& drawn)
+{
+    const Rect& box = drawn.rectangle;
+    const Rect needed = needed_rectangle(drawn);
+    const int32_t w = needed.width(), h = needed.height();
+    const int32_t left = drawn.format & DT_RIGHT    ? box.right - w
+                         : drawn.format & DT_CENTER ? box.left + (box.width() - w) / 2
+                                                    : box.left;
+    const bool one_line = drawn.format & DT_SINGLELINE;
+    const int32_t top = one_line && (drawn.format & DT_BOTTOM)    ? box.bottom - h
+                        : one_line && (drawn.format & DT_VCENTER) ? box.top + (box.height() - h) / 2
+                                                                  : box.top;
+    const Rect extent{left, top, left + w, top + h};
+    return drawn.format & DT_NOCLIP ? extent : extent.intersect(box);
 }
 
 void draw_text_in_rectangle(DeviceContext& dc, const DeviceContext& background_dc, std::string_view text,

@@ -25,4 +25,8 @@ void watch_drawn_texts(std::function<void(const DrawnText&)> watcher);
 // between words, as high as all its lines.
 bool drawn_text_fits(const DrawnText& drawn);
 
+// Where a drawn text's letters stand: its lines' width and height, placed in its rectangle as its format
+// places them, and cut by the rectangle unless it draws past it.
+Rect drawn_text_extent(const DrawnText& drawn);
+
 } // namespace qvk
