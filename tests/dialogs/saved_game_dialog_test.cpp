@@ -85,14 +85,20 @@ protected:
 TEST_F(SavedGames, TheRowsNameEachGameWithItsDateSideAndDayOfSaving)
 {
     ASSERT_EQ(entries.size(), 4u);
+    // A game kept without its day of saving, as autoplay keeps its games.
+    SavedGameEntry undated = entries[1];
+    undated.date_stamp = Date();
     std::vector<std::vector<std::string>> rows;
     play(
         dialog,
         [&] {
             for (const auto& e : dialog.entries) rows.push_back(dialog.row_texts(e));
+            rows.push_back(dialog.row_texts(undated));
         },
         true, [&] { return dialog.activate_dialog(window, entries) ? 1 : 2; });
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_NE(rows[4][1].find("1940"), std::string::npos) << rows[4][1];
+    EXPECT_EQ(rows[4][3], "") << "a day of saving that the game does not hold";
     EXPECT_EQ(rows[0][0], "Broken");
     EXPECT_EQ(rows[0][1], "The saved game could not be loaded.");
     EXPECT_EQ(rows[1][0], "First");

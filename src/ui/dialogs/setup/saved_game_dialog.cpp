@@ -6,6 +6,7 @@
 #include "dialogs/messages/message_box_dialog.h"
 #include "platform/file_system.h"
 #include "platform/keys.h"
+#include "platform/raster_ops.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
 #include "support/draw_text_routines.h"
@@ -149,7 +150,10 @@ std::vector<std::string> SavedGameDialog::row_texts(const SavedGameEntry& entry)
         const ApplicationSupport& texts = application_support(*main_window);
         const Array<std::string> months = month_text(texts);
         const int32_t format = int32_t(texts.setting_value("#INTERNATIONAL_DATE_FORMAT="));
+        // A game kept without the day it was saved (autoplay keeps none, so that its files stay the same from
+        // run to run) shows no date rather than a day 0.
         auto line = [&](const Date& d) {
+            if (!months.valid_index(d.month()) || d.day() < 1) return std::string();
             return date_line(d.day(), months.valid_index(d.month()) ? months.item(d.month()) : std::string(), d.year(),
                              format);
         };
@@ -237,6 +241,9 @@ void SavedGameDialog::on_key_down(int virtual_key, int)
 
 bool SavedGameDialog::confirm_delete(const std::string& name)
 {
+    // The question lies over the list as it stands on the screen.
+    if (client_dc && client_buffer_dc)
+        client_buffer_dc->bit_blt(0, 0, client_width(), client_height(), *client_dc, 0, 0, SRCCOPY);
     QuestionMessageDialog question;
     return question.activate_dialog(*this, white, text("#SAVED_GAME_TEXT_11="), name, "",
                                     text("#SAVED_GAME_TEXT_15=")) == MessageBoxDialog::yes_result;
