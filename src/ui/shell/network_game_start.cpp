@@ -198,7 +198,7 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
     draw_reset_buffer_dc();
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
-    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), soft_grey_font_color);
+    draw_status_text_to_screen(localized_text("#NETWORK_TEXT_12="));
 }
 
 } // namespace qvk

@@ -101,7 +101,7 @@ void MainWindow::hand_over_network_turn()
     draw_reset_buffer_dc();
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
-    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), soft_grey_font_color);
+    draw_status_text_to_screen(localized_text("#NETWORK_TEXT_12="));
 }
 
 void MainWindow::end_network_turn_on_time()

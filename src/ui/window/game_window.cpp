@@ -1,6 +1,7 @@
 #include "window/game_window.h"
 
 #include "sound/sound.h"
+#include "support/draw_text_routines.h"
 #include "support/options.h"
 
 namespace qvk {
@@ -22,6 +23,13 @@ void GameWindow::draw_chat_text_to_screen(const std::string& text, ColorRef colo
         return;
     }
     show_chat_lines();
+}
+
+void GameWindow::draw_status_text_to_screen(const std::string& text)
+{
+    std::erase_if(chat_list,
+                  [&](const ChatStruct& line) { return line.string == text && line.color == soft_grey_font_color; });
+    draw_chat_text_to_screen(text, soft_grey_font_color);
 }
 
 void GameWindow::show_chat_lines()

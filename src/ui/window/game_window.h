@@ -482,6 +482,9 @@ public:
     // Adds a line to the chat (the oldest of more than six dropped) and shows it on the map, with the chat
     // sound in a network game.
     virtual void draw_chat_text_to_screen(const std::string& text, ColorRef color);
+    // A line that tells how the game stands (soft grey): it takes the place of the same line said before, so
+    // that a status said every turn never pushes the players' own lines out of the chat.
+    void draw_status_text_to_screen(const std::string& text);
     // Shows the chat on the map, with the chat sound in a network game.
     void show_chat_lines();
     // In a network game the end of a turn hands the game to the other side instead of opening the next turn
