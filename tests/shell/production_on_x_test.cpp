@@ -1,7 +1,7 @@
 // The real program on an X server (Xvfb) at 1024 x 768: a new game of the sample campaign on the Axis
 // side without production delay; Ctrl+P opens the purchase dialog, a corps is bought, the production
 // queue shows it, closing the purchase offers it among the new units, and it is placed on a town on the
-// map. A twin of the window in the test's own process (the same program folder, no display) works out
+// map; the view, far from every Axis town when the corps is bought, goes to the towns it may be placed on. A twin of the window in the test's own process (the same program folder, no display) works out
 // where the dialog's rows stand and where the unit may go. The pictures are kept in build/screens/.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "dialogs/production/major_flag_strip.h"
 #include "dialogs/production/purchase_rules.h"
@@ -80,6 +82,10 @@ void run_child()
     ASSERT_NE(corps, types.end()) << "the first Axis major builds no corps";
     const int row = static_cast<int>(corps - types.begin()) + 1;
     const int cx = width / 2, cy = height / 2;
+    // The player looks at the map's far north-west, where the Axis has no town.
+    const Rect mini = twin.mini_map_rect();
+    x.click(mini.left + 3, mini.top + 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     x.control_key(XK_p);
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return dialog_shows(s, purchase); });
     ASSERT_TRUE(dialog_shows(shot, purchase)) << "no purchase dialog";
@@ -121,14 +127,19 @@ void run_child()
     probe->control_id = campaign.country_array.item(majors.front())->parent_id;
     probe->type_id = TypeId::land;
     const PositionList tiles = twin.calculate_unit_purchase_placement_list(*probe);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return !dialog_shows(s, new_units); });
+    keep(shot, "placing");
+    // The view has gone where the corps may be placed: the twin takes the view the mini map shows.
+    const std::vector<Point> views = testing::views_shown(shot, twin);
+    ASSERT_EQ(views.size(), 1u) << "no view on the mini map";
+    twin.map_offset_x = views[0].x;
+    twin.map_offset_y = views[0].y;
     std::optional<Point> target;
     for (int32_t i = 1; i <= tiles.count() && !target; ++i)
         if (const std::optional<Point> at = twin.mouse_map_position(*tiles.i_th(i));
             at && at->x > map.left + 30 && at->x < map.right - 30 && at->y > map.top + 20 && at->y < map.bottom - 20)
             target = at;
-    ASSERT_TRUE(target) << "no placement tile on view";
-    shot = wait_for(x, width, height, [&](const Bitmap& s) { return !dialog_shows(s, new_units); });
-    keep(shot, "placing");
+    ASSERT_TRUE(target) << "no placement tile in the view the player is given";
     const Rect tile{target->x - 24, target->y - 12, target->x + 24, target->y + 12};
     const Bitmap before = shot;
     x.click(target->x, target->y);

@@ -196,23 +196,8 @@ public:
         return next;
     }
 
-    // Where the person is looking: the scroll positions whose box the mini map shows (one, unless the box
-    // of a neighbouring position covers the same pixels).
-    std::vector<Point> views_shown(const Bitmap& s) const
-    {
-        auto white = [&](int x, int y) { return s.pixel(x, y) == rgb(255, 255, 255); };
-        std::vector<Point> views;
-        const int32_t columns = twin_.max_visible_horizontal_tiles(), rows = twin_.max_visible_vertical_tiles();
-        for (int32_t oy = 0; oy + rows <= twin_.map_height; ++oy)
-            for (int32_t ox = 0; ox + columns <= twin_.map_width; ++ox) {
-                const Rect b = twin_.scroll_box_rect(ox, oy);
-                bool box = white(b.right, b.bottom);
-                for (int x = b.left; box && x < b.right; ++x) box = white(x, b.top) && white(x, b.bottom);
-                for (int y = b.top; box && y < b.bottom; ++y) box = white(b.left, y) && white(b.right, y);
-                if (box) views.push_back({ox, oy});
-            }
-        return views;
-    }
+    // Where the person is looking, as the mini map shows it.
+    std::vector<Point> views_shown(const Bitmap& s) const { return testing::views_shown(s, twin_); }
     // A click on the mini map, at a part of it as a share of its width and height: the view goes there.
     void look_at_mini_map(double across, double down)
     {

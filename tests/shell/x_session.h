@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "fixtures/player_window.h"
 #include "platform/bmp_io.h"
@@ -185,6 +186,24 @@ inline void open_new_axis_game_with_twin(X& x, const ProgramFolder& folder, fixt
     const Bitmap& twin_screen = *twin.screen();
     const Rect map = twin.map_rect;
     shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, map) == 0; });
+}
+
+// Where the player is looking: the scroll positions whose box the mini map of the screen shows (one, unless
+// the box of a neighbouring position covers the same pixels); the twin knows where the mini map lies.
+inline std::vector<Point> views_shown(const Bitmap& s, const fixtures::PlayerWindow& twin)
+{
+    auto white = [&](int x, int y) { return s.pixel(x, y) == rgb(255, 255, 255); };
+    std::vector<Point> views;
+    const int32_t columns = twin.max_visible_horizontal_tiles(), rows = twin.max_visible_vertical_tiles();
+    for (int32_t oy = 0; oy + rows <= twin.map_height; ++oy)
+        for (int32_t ox = 0; ox + columns <= twin.map_width; ++ox) {
+            const Rect b = twin.scroll_box_rect(ox, oy);
+            bool box = white(b.right, b.bottom);
+            for (int x = b.left; box && x < b.right; ++x) box = white(x, b.top) && white(x, b.bottom);
+            for (int y = b.top; box && y < b.bottom; ++y) box = white(b.left, y) && white(b.right, y);
+            if (box) views.push_back({ox, oy});
+        }
+    return views;
 }
 
 } // namespace qvk::testing

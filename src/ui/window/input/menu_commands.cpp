@@ -1,6 +1,8 @@
 // The one command handler: every main menu button, game menu button, key and pop-up item arrives here
 // as a command id, 8 to 71. This file holds the commands that act on the game as a whole; the unit
 // commands are in unit_commands.cpp.
+#include <algorithm>
+
 #include "dialogs/production/new_units_dialog.h"
 #include "dialogs/production/purchase_unit_dialog.h"
 #include "dialogs/reports/diplomacy_dialog.h"
@@ -20,6 +22,7 @@
 #include "window/input/game_menu_button_ids.h"
 #include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
+#include "window/map_geometry.h"
 
 namespace qvk {
 
@@ -182,8 +185,17 @@ void MainWindow::offer_new_units()
     // A unit is to be placed: the tiles it may go to light up, and the next press places it.
     placing_new_unit = true;
     unit_purchase_placement_list = calculate_unit_purchase_placement_list(*unit);
+    // The player is asked to choose a lit tile: with none in view, the view goes to the first of them.
+    const MapView view = map_view();
+    const bool one_in_view = std::any_of(unit_purchase_placement_list.begin(), unit_purchase_placement_list.end(),
+                                         [&](const auto& p) { return on_view(view, p->x, p->y); });
+    if (!one_in_view && !unit_purchase_placement_list.is_empty())
+        center_map_on_map_position(*unit_purchase_placement_list.first(), false);
     draw_map_layers_on_map_surface();
-    draw_map_to_buffer_dc();
+    if (one_in_view)
+        draw_map_to_buffer_dc();
+    else
+        draw_reset_buffer_dc(); // the mini map's box too
     draw_client_buffer_to_screen();
     draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
     draw_blank_game_menu_buttons_to_screen();
