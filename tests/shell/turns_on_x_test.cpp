@@ -3,7 +3,7 @@
 // the next unit that can act, a click selects it again and the mouse goes round it; the turn is ended with
 // Ctrl+E. The Axis plays three turns with a save and a load between two of them, then the game is taken on to
 // its last day and played to the victory summary and back to the main menu; the Allies play two turns of
-// their own. A picture of each turn is kept in build/screens/ (turns_*.png), and none of them may show the
+// their own, the first on the view the game began with. A picture of each turn is kept in build/screens/ (turns_*.png), and none of them may show the
 // key colour. No step may end the program or write the error log.
 #include <gtest/gtest.h>
 
@@ -446,6 +446,10 @@ void run_allies_child()
     Person person(session.x, session.folder, *session.twin, session.game, "turns_allies");
     open_first_turn(session, person, false);
     if (::testing::Test::HasFatalFailure()) return;
+    // The Allies' first turn opens on the view the game began with, not where the computer's Axis last acted.
+    const std::vector<Point> opening{{session.twin->map_offset_x, session.twin->map_offset_y}};
+    EXPECT_EQ(person.views_shown(session.x.screen(width, height)), opening)
+        << "the first turn opened elsewhere than the game began";
     person.look_and_select("turn_1", false);
     person.end_turn("turn_1");
     person.look_and_select("turn_2", false);

@@ -290,6 +290,8 @@ void MainWindow::open_turn_on_screen(bool at_turn_start)
         handle_loop_arrivals(true);
     }
     if (ai_turn) {
+        // The view the game opened on is the person's for their first turn, wherever the computer acts.
+        person_view_offsets = Point{map_offset_x, map_offset_y};
         handle_unit_intelligence_reports();
         open_turn_scripts();
         animate_and_handle_artificial_intelligence();
