@@ -1,7 +1,8 @@
 // The real program on an X server (Xvfb) at 1024 x 768, played with synthetic X input: the main menu's
 // first button, the sample campaign in the campaign selection, the Axis side, the options as they stand,
 // the game screen; a land unit
-// selected and moved, an attack, a unit's pop-up menu with a command chosen, and the end of the turn.
+// selected and moved, an attack, a unit's pop-up menu with a command chosen, a unit moved into an enemy town,
+// and the end of the turn, its income report closed by a key.
 //
 // A twin of the window in the test's own process (the same program folder, no display) is given the same
 // presses through its handlers: it finds the unit, the tile and the enemy, and its screen is the picture
@@ -14,17 +15,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "fixtures/player_window.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/resource.h"
 #include "platform/bmp_io.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/png_io.h"
 #include "program_folder.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
 #include "x_session.h"
 
 namespace qvk {
@@ -161,6 +169,78 @@ void run_child()
     keep(shot, "menu_closed");
     EXPECT_EQ(box_differences(shot, before_menu, menu_box), 0) << "the menu did not close";
 
+    // A move into an enemy town: another Axis land unit that can reach an empty town or city of an enemy at war.
+    // Brought into view by the mini map, selected and moved by both; then the game
+    // menu column and the unit box on the screen are the twin's, the column holds a button while the unit
+    // stays selected, and the box shows the entrenchment the unit left behind. A right click drops it.
+    std::optional<std::pair<MapPosition, MapPosition>> town_move;
+    const Campaign& c = *twin.game->campaign;
+    for (int32_t px = 0; px < twin.map_width && !town_move; ++px)
+        for (int32_t py = 0; py < twin.map_height && !town_move; ++py) {
+            const Unit* u = twin.unit_at({px, py});
+            if (!u || !twin.game->friendly_unit(*u) || u->type_id != TypeId::land || u->id < 1 || u->id > 6 ||
+                u->action_points < 1 || MapPosition{px, py} == plan->destination)
+                continue;
+            const EdgeList range = twin.game->calculate_unit_movement_range_list(*u, {px, py}, PositionList{});
+            for (const auto& edge : range) {
+                const MapPosition d = *edge->node2;
+                const Resource* r = c.resource_map.item(d.x, d.y).get();
+                const int32_t holder_id = twin.game->tile_at(d).control_id;
+                const Country* holder =
+                    c.country_array.valid_index(holder_id) ? c.country_array.item(holder_id).get() : nullptr;
+                if (!r || (r->id != ResourceIdConstants::city && r->id != ResourceIdConstants::village) ||
+                    twin.game->has_unit(d) || !holder || holder->alignment == Alignment::axis || !holder->is_at_war())
+                    continue;
+                town_move = std::make_pair(MapPosition{px, py}, d);
+                break;
+            }
+        }
+    ASSERT_TRUE(town_move) << "no Axis land unit can reach an enemy town";
+    const auto [town_unit, town] = *town_move;
+    std::optional<Point> town_mini;
+    for (int py = mini.top + 1; py < mini.bottom && !town_mini; ++py)
+        for (int px = mini.left + 1; px < mini.right && !town_mini; ++px)
+            if (scaled_map_mouse_position(mini, twin.map_width, twin.map_height, px, py) == town)
+                town_mini = Point{px, py};
+    ASSERT_TRUE(town_mini) << "the town has no point on the mini map";
+    x.click(town_mini->x, town_mini->y);
+    twin.on_left_button_down(0, town_mini->x, town_mini->y);
+    twin.on_left_button_up(0, town_mini->x, town_mini->y);
+    ASSERT_TRUE(twin.mouse_map_position(town_unit) && twin.mouse_map_position(town)) << "the town move is not on view";
+    const Point town_unit_point = *twin.mouse_map_position(town_unit), town_point = *twin.mouse_map_position(town);
+    press(town_unit_point);
+    ASSERT_TRUE(twin.selected_unit_is_moveable) << "the unit for the town is not selected";
+    press(town_point);
+    ASSERT_TRUE(twin.unit_moved && twin.unit_at(town)) << "the unit did not go into the town";
+    const Rect column = twin.game_menu_buttons_rectangle();
+    const Point box_at = twin.unit_box_place();
+    const Rect unit_box =
+        Rect::from_size(box_at.x, box_at.y, twin.unit_box_bitmap->width(), twin.unit_box_bitmap->height())
+            .intersect(Rect{0, 0, width, height}); // its foot lies below the screen
+    shot = wait_for(x, width, height, [&](const Bitmap& s) {
+        return box_differences(s, twin_screen, map) == 0 && box_differences(s, twin_screen, column) == 0 &&
+               box_differences(s, twin_screen, unit_box) == 0;
+    });
+    keep(shot, "moved_into_town");
+    keep(twin_screen, "moved_into_town_twin");
+    EXPECT_EQ(box_differences(shot, twin_screen, map), 0) << "the map after the move into the town";
+    EXPECT_EQ(box_differences(shot, twin_screen, column), 0) << "the game menu after the move into the town";
+    EXPECT_EQ(box_differences(shot, twin_screen, unit_box), 0) << "the unit box after the move into the town";
+    if (twin.unit_position_selected) {
+        const auto slots = twin.game_menu_column().buttons;
+        EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](int32_t b) { return b != 0; }))
+            << "the game menu is blank while the unit waits";
+    }
+    const std::string dug_in = twin.localized_text("#FULL_ENTRENCHMENT=") + " 0";
+    const auto lines = twin.unit_lines(*twin.unit_at(town), town, false);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(dug_in, 0) == 0; }))
+        << "the unit box keeps the entrenchment the unit left behind";
+    x.click(town_point.x, town_point.y, 3);
+    twin.on_right_button_down(0, town_point.x, town_point.y);
+    shot = wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, twin_screen, column) == 0; });
+    EXPECT_EQ(box_differences(shot, twin_screen, column), 0) << "the game menu once the unit is dropped";
+    const Bitmap before_menu_end = shot;
+
     // The end of the turn: Ctrl+E, and Enter answers the question yes. The computer's Allies end their
     // turn at once and the Axis play again on the same map.
     const Bitmap before_question = x.screen(width, height);
@@ -170,12 +250,27 @@ void run_child()
     keep(question, "end_turn_question");
     ASSERT_GT(box_differences(question, before_question, map), 1000) << "no question at the end of the turn";
     x.key(XK_Return);
-    wait_for(x, width, height, [&](const Bitmap& s) { return box_differences(s, question, map) > 1000; });
+    // The income report comes over the middle of the map for fifteen seconds at the player's pace; a key
+    // closes it at once.
+    const Rect middle{width / 2 - 250, height / 2 - 60, width / 2 + 250, height / 2 + 60};
+    const int covered = middle.width() * middle.height() / 4;
+    const Bitmap report = wait_for(x, width, height, [&](const Bitmap& s) {
+        return box_differences(s, question, middle) > covered && box_differences(s, before_question, middle) > covered;
+    });
+    keep(report, "income_report");
+    ASSERT_GT(box_differences(report, before_question, middle), covered) << "no income report";
+    const auto pressed = std::chrono::steady_clock::now();
+    x.key(XK_space);
+    wait_for(
+        x, width, height, [&](const Bitmap& s) { return box_differences(s, report, middle) > covered; },
+        std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(2)) << "the key left the report up";
     shot = wait_for(x, width, height, [&](const Bitmap& s) {
-        return box_differences(s, before_menu, map) < map.width() * map.height() / 4;
+        return box_differences(s, before_menu_end, map) < map.width() * map.height() / 4;
     });
     keep(shot, "next_turn");
-    EXPECT_LT(box_differences(shot, before_menu, map), map.width() * map.height() / 4) << "the map of the next turn";
+    EXPECT_LT(box_differences(shot, before_menu_end, map), map.width() * map.height() / 4)
+        << "the map of the next turn";
     int status = 0;
     EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the program ended during the turn";
     twin.destroy();
