@@ -2,6 +2,9 @@
 // purchase events in force, their prices, names, levels and arrival dates, and their arrival on the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ai/passes/computer_purchases.h"
 #include "ai/purchasing_window.h"
 #include "dialogs/production/production_entries.h"
@@ -168,6 +171,30 @@ TEST_F(ComputerPurchases, UnitsAreBoughtWhileTheStockAndTheBuildLimitAllow)
     window.animate_purchases();
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->unit->exceeded_builds, 1);
+}
+
+// A stock of more than four turns of income goes through the event's rows eleven times; four turns exactly
+// goes through them once.
+TEST_F(ComputerPurchases, AStockAboveFourTurnsOfIncomeBuysAgainAndAgain)
+{
+    campaign().resource_list.i_th(R::capital + 1)->value = 100;
+    build().limit_array.put(20, U::corps);
+    const float income = game().calculate_military_production_points_from_country(C::uk, C::uk);
+    ASSERT_GE(4.0f * income, 2.0f * 101.0f); // rich enough for two corps
+    ASSERT_EQ(income, std::floor(income));
+    for (const int over : {0, 1}) {
+        campaign().purchase_event_list.wipe_out();
+        uk().production_list.wipe_out();
+        asks_for(U::corps, 1);
+        uk().mpp = int32_t(4.0f * income) + over;
+        const int32_t stock = uk().mpp;
+        window.animate_purchases();
+        const int rich = std::min(11, stock / 101); // a corps costs 101
+        EXPECT_EQ(uk().production_list.count() + int(names_on_map(U::corps).size()), over == 0 ? 1 : rich) << over;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 7; ++y)
+                if (unit_at(x, y)) game().remove_unit(MapPosition(x, y));
+    }
 }
 
 TEST_F(ComputerPurchases, TheProductionDelayGivesTheArrivalDate)

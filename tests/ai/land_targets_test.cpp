@@ -71,16 +71,24 @@ TEST(LandTargets, ATargetLeftWithNothingCountsAsDestroyed)
     }
 }
 
-// The destroy rule wants a fair return fire and three strength points kept.
+// The destroy rule (10) wants a fair return fire and three strength points kept.
 TEST(LandTargets, TheDestroyRuleRefusesACostlyKill)
 {
-    LandFront map;
-    map.at(4, 2).strength = 3;
-    map.leave_target(map.from, map.east, 0);
-    map.cost_attacker(map.from, map.east, 1);
-    const int kept = map.at(4, 2).strength - map.attacker_loss(map.from, map.east);
-    ASSERT_EQ(kept, 2);
-    EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})), nullptr);
+    const struct {
+        int kept;
+        int mode; // 0: not chosen
+    } cases[] = {{2, 0}, {3, 10}};
+    for (const auto& c : cases) {
+        LandFront map;
+        map.at(4, 2).strength = c.kept + 1;
+        map.leave_target(map.from, map.east, 0);
+        map.cost_attacker(map.from, map.east, 1);
+        ASSERT_EQ(map.at(4, 2).strength - map.attacker_loss(map.from, map.east), c.kept);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, c.mode != 0) << c.kept;
+        if (c.mode != 0) {
+            EXPECT_EQ(map.game().combat_mode, c.mode) << c.kept;
+        }
+    }
 }
 
 // The weakest-target rule: the lowest remaining strength, ties to the first.
@@ -212,8 +220,14 @@ TEST(LandTargets, AGarrisonKeepsMoreStrengthBeforeAttacking)
         int plan; // -1: none
         int attacker_strength;
         bool attacks;
-    } cases[] = {{-1, 6, true},          {-1, 4, false},         {P::garrison, 6, false}, {P::defensive, 6, false},
-                 {P::garrison, 8, true}, {P::offensive, 6, true}};
+    } cases[] = {{-1, 6, true},
+                 {-1, 5, true},
+                 {-1, 4, false},
+                 {P::garrison, 6, false},
+                 {P::defensive, 6, false},
+                 {P::garrison, 7, true},
+                 {P::garrison, 8, true},
+                 {P::offensive, 6, true}};
     for (const auto& c : cases) {
         LandFront map;
         if (c.plan >= 0) map.campaign->plan_map.put(map.plan(c.plan, 9, 5), 4, 2);

@@ -129,6 +129,27 @@ TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmari
     }
 }
 
+// A raider of strength 1 strikes exactly a tenth of its side's multiplier. Of a planned 20, a loss of all of it
+// halves the share, a loss below half of it doubles it (up to the ceiling), anything between keeps it.
+TEST_F(ConvoyAdjustment, TheLossOfAllThePlannedHalvesTheShareAndOfLessThanHalfDoublesIt)
+{
+    struct Case {
+        int loss, after;
+    };
+    const Case cases[] = {{20, 10}, {19, 20}, {10, 20}, {9, 40}};
+    for (const Case& c : cases) {
+        window.game->active_convoy_event_list.wipe_out();
+        window.game->active_convoy_event_path_list.wipe_out();
+        campaign->country_array.item(C::uk)->research->raid_multiplier = 10 * c.loss;
+        auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
+        raider->strength = 1;
+        auto event = convoy(20, 100);
+        window.handle_dynamic_convoy_adjustment();
+        EXPECT_EQ(event->percentage, c.after) << "a loss of " << c.loss;
+        campaign->unit_map.put(nullptr, 5, 0);
+    }
+}
+
 TEST_F(ConvoyAdjustment, OnlyTheMajorsOfTheSideEndingItsTurnAreAdjusted)
 {
     auto own = convoy(10, 50);

@@ -125,6 +125,13 @@ const DrawnCase drawn_cases[] = {
     {"weak villages between stop land units", [](Campaign& c) { between(c, [&](Tile&, int x, int y) {
          testing::place_resource(c, x, y, R::village, TypeIdConstants::land, 2); }); }, U::corps, false,
      around_own_city, {{8, 2}, {5, 2}}},
+    {"villages as strong as the least let land units through", [](Campaign& c) { between(c, [&](Tile&, int x, int y) {
+         testing::place_resource(c, x, y, R::village, TypeIdConstants::land, 3); }); }, U::corps, false,
+     {{8, 2}, {5, 2}}, {}},
+    {"a city as strong as the least is a land unit's place", [](Campaign& c) { c.resource_map.item(8, 2)->strength = 3;
+         }, U::corps, false, {{8, 2}, {9, 1}}, {}},
+    {"one weaker is not", [](Campaign& c) { c.resource_map.item(8, 2)->strength = 2; }, U::corps, false, {{3, 1}},
+     {{8, 2}, {9, 1}}},
     {"an air fleet passes them and lists those strong enough for it", [](Campaign& c) { between(c,
          [&](Tile&, int x, int y) { testing::place_resource(c, x, y, R::village, TypeIdConstants::land, x == 5 ? 0 : 2);
          }); c.resource_map.item(8, 2)->strength = 1; }, U::air_fleet, false, {{6, 2}, {7, 2}}, {{9, 1}}},
