@@ -351,17 +351,18 @@ void write_set(const std::string& folder, const Theme& theme)
         int w, h;
     };
     // Dialog backgrounds of the two sides' sets, large enough for the controls each dialog places on them
-    // and no larger than the smallest screen (the map dialogs hold the 1002 x 584 map picture at (10, 10)).
+    // and no larger than the smallest screen (the map dialogs hold the 1002 x 584 map picture at (10, 10), and
+    // are as high as that screen, so that no strip of the game screen stays above them).
     static const Sized dialogs[] = {
         {"advanced_dialog.bmp", 640, 480},
-        {"convoy_map_dialog.bmp", 1022, 720},
+        {"convoy_map_dialog.bmp", 1022, 768},
         {"decision_dialog.bmp", 880, 420},
         {"diplomacy_dialog.bmp", 800, 700},
         {"elite_reinforcements_dialog.bmp", 600, 420},
         {"fortify_dialog.bmp", 520, 300}, // its label on the left clear of the buttons on the right
         {"honours_dialog.bmp", 700, 500},
         {"losses_dialog.bmp", 900, 620},
-        {"map_dialog.bmp", 1022, 720},
+        {"map_dialog.bmp", 1022, 768},
         {"new_units_dialog.bmp", 560, 640},
         {"okay_message_dialog_1.bmp", 400, 180},
         {"okay_message_dialog_2.bmp", 500, 240},
@@ -384,7 +385,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"splash_media_dialog.bmp", 640, 480},
         {"splash_message_dialog.bmp", 620, 120},
         {"upgrade_dialog.bmp", 860, 460},
-        {"war_map_dialog.bmp", 1022, 752}, // its column of three buttons below the map
+        {"war_map_dialog.bmp", 1022, 768}, // its column of three buttons below the map
         {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240},
         {"yes_no_message_dialog_3.bmp", 600, 320},
