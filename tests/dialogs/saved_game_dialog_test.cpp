@@ -200,6 +200,43 @@ TEST_F(SavedGames, DeleteRemovesTheFileOnlyAfterYes)
     save_png(shot, std::filesystem::path(qvk::fixtures::build_folder()) / "screens" / "saved_game_dialog.png");
 }
 
+// The question before a deletion lies over the list: the screen of the list, rows and frame as they stand, is
+// what the question shows behind it. Escape answers it no.
+struct QuestionedSavedGameDialog : Scripted<SavedGameDialog> {
+    Bitmap list_on_screen{0, 0}, behind_question{0, 0};
+    bool confirm_delete(const std::string& name) override
+    {
+        list_on_screen = *screen();
+        test_input::key_press(VirtualKey::escape, CharacterCode::escape);
+        const bool yes = SavedGameDialog::confirm_delete(name);
+        behind_question = *client_buffer_bitmap;
+        return yes;
+    }
+};
+
+TEST_F(SavedGames, TheQuestionBeforeADeletionLiesOverTheListAsItStands)
+{
+    QuestionedSavedGameDialog questioned;
+    play(
+        questioned,
+        [&] {
+            click(questioned.row_rectangle(1));
+            questioned.then([&] {
+                click(questioned.button_rectangles()[SavedGameDialog::delete_button]);
+                questioned.then([] { escape(); });
+            });
+        },
+        false, [&] { return questioned.activate_dialog(window, entries) ? 1 : 2; });
+    EXPECT_TRUE(file_system::exists(entries[1].path));
+    ASSERT_EQ(questioned.list_on_screen.width(), width);
+    ASSERT_EQ(questioned.behind_question.width(), width);
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            differing += questioned.list_on_screen.pixel(x, y) != questioned.behind_question.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "the question hides the list behind it";
+}
+
 TEST(SavedGameNames, ATypedNameIsAPlainFileNameOrNone)
 {
     EXPECT_EQ(saved_game_file_name("  My game "), "My game.sav");
