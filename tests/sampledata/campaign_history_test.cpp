@@ -1,6 +1,7 @@
 // The sample campaign carries the history of the war as scripted events, each of which can fire in the
 // campaign as it stands: the countries exist, lean the way their war entry asks, have a capital, and the
 // places are on the map where the events expect them.
+#include "events/activation_2_condition_event_struct.h"
 #include "events/activation_3_event.h"
 #include "events/annexation_event.h"
 #include "events/convoy_event.h"
@@ -12,6 +13,7 @@
 #include "events/research_event.h"
 #include "events/surrender_1_event.h"
 #include "events/surrender_2_event.h"
+#include "events/variable_condition_event_struct.h"
 #include "events/victory_event.h"
 #include "events/war_entry_event.h"
 #include "fixtures/sample_campaign.h"
@@ -80,8 +82,25 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     auto c = sample();
     ASSERT_TRUE(c);
     std::map<int, int> falls;
-    for (const auto& e : c->surrender_2_event_list) falls[e->country_id] = e->transfer_id;
+    for (const auto& e : c->surrender_2_event_list) {
+        falls[e->country_id] = e->transfer_id;
+        // The terms are signed once the conqueror's own units stand at the gates, in its side's count.
+        ASSERT_EQ(e->list.count(), 1) << e->name;
+        const auto& gates = std::dynamic_pointer_cast<Activation2ConditionEventStruct>(e->list.first());
+        ASSERT_TRUE(gates) << e->name;
+        EXPECT_EQ(gates->country_id, e->transfer_id) << e->name;
+        EXPECT_EQ(gates->alignment, c->country_array.item(e->transfer_id)->alignment) << e->name;
+        EXPECT_GE(gates->min_units, 1) << e->name;
+        const MapPosition& at = *gates->map_position;
+        EXPECT_EQ(c->tile_map.item(at.x, at.y)->country_id, e->country_id) << e->name;
+    }
+    // Countries fall as their seat of government does, with their government moving, holding out or signing
+    // terms on the way; the small ones besieged sign them without a storm.
+    EXPECT_FALSE(c->objectives);
     EXPECT_EQ(falls.at(C::poland), C::germany);
+    for (const int minor : {C::denmark, C::netherlands, C::benelux, C::norway, C::greece, C::yugoslavia})
+        EXPECT_EQ(falls.at(minor), C::germany) << minor;
+    EXPECT_EQ(falls.at(C::iran), C::ussr);
     EXPECT_FALSE(falls.contains(C::france)) << "France falls as its capital does, and leaves Vichy France";
     EXPECT_FALSE(c->free_unit_event_list.is_empty());
     // Beaten by the Axis, France hands its south and its colonies to Vichy France, whose capital is the first
@@ -192,13 +211,19 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
         ASSERT_FALSE(plan->friendly_position_list.is_empty()) << plan->name;
         const MapPosition& home = *plan->friendly_position_list.first();
         // The plan sets out from its country's own soil or from land the country holds (Italy's Albania); a
-        // fleet may lie in an ally's harbour.
+        // fleet may lie in an ally's harbour, and the armies shipped to an ally's port (the Americans in
+        // Britain) set out from there, where their side holds the land.
         const Tile& home_tile = *c->tile_map.item(home.x, home.y);
         const int home_owner = home_tile.country_id;
+        const bool shipped_to_an_ally = plan->id == P::build_up_amphibious || plan->id == P::build_up_transport;
         if (plan->id == P::build_up_fleet) {
             EXPECT_EQ(c->country_array.item(home_owner)->alignment, country.alignment) << plan->name;
         } else if (home_owner != plan->country_id) {
-            EXPECT_EQ(home_tile.control_id, plan->country_id) << plan->name;
+            if (shipped_to_an_ally) {
+                EXPECT_EQ(c->country_array.item(home_tile.control_id)->alignment, country.alignment) << plan->name;
+            } else {
+                EXPECT_EQ(home_tile.control_id, plan->country_id) << plan->name;
+            }
             EXPECT_EQ(c->country_array.item(home_owner)->alignment, country.alignment) << plan->name;
         }
         // It can start: switched on, with a chance to fire and a condition on the plan's own side.
@@ -224,6 +249,48 @@ TEST(SampleCampaignHistory, EachSidesPlansHoldOpenLandAndSail)
         EXPECT_FALSE(neutral_goals[s].empty()) << side << ": no war of its own";
     }
     EXPECT_GE((kinds[{A::allied, P::build_up_transport}]), 1);
+
+    std::map<std::string, const PlanEvent*> named;
+    for (const auto& plan : c->master_plan_event_list) named[plan->name] = plan.get();
+    auto goal_of = [&](const char* name) {
+        EXPECT_TRUE(named.contains(name)) << name;
+        return named.contains(name) ? *named.at(name)->goal_position_list.first() : MapPosition();
+    };
+    auto town_of = [&](const MapPosition& p) { return c->resource_map.item(p.x, p.y)->name; };
+    // The Axis aims at the capitals its victories ask for: London by a crossing that waits for France's fall
+    // and is held back by a Britain standing strong around its capital, Moscow overland.
+    EXPECT_EQ(town_of(goal_of("Operation Sea Lion")), "London");
+    EXPECT_EQ(town_of(goal_of("Operation Typhoon")), "Moscow");
+    if (named.contains("Operation Sea Lion")) {
+        const PlanEvent& sea_lion = *named.at("Operation Sea Lion");
+        ASSERT_EQ(sea_lion.cancel_list.count(), 1);
+        EXPECT_EQ(sea_lion.cancel_list.first()->alignment, A::allied);
+        EXPECT_EQ(town_of(*sea_lion.cancel_list.first()->map_position), "London");
+        ASSERT_EQ(sea_lion.list.count(), 1);
+    }
+    // The landings in France wait for France's fall; Torch lands where Vichy France will rule, the shipments
+    // to Britain stop once it holds enough, and Britain's spare divisions sail for Egypt.
+    for (const char* landing : {"Operation Overlord", "Operation Overlord: the American beaches"}) {
+        goal_of(landing);
+        if (!named.contains(landing)) continue;
+        bool after_the_fall = false;
+        for (const auto& condition : named.at(landing)->list) {
+            const auto& fallen = std::dynamic_pointer_cast<VariableConditionEventStruct>(condition);
+            after_the_fall |= fallen && fallen->country_id == C::france && fallen->flag;
+        }
+        EXPECT_TRUE(after_the_fall) << landing;
+    }
+    const MapPosition torch = goal_of("Operation Torch");
+    bool vichy_rules_it = false;
+    for (const auto& e : c->surrender_1_event_list)
+        for (const auto& item : e->list)
+            if (const auto& p = std::dynamic_pointer_cast<MapPosition>(item); p && *p == torch)
+                vichy_rules_it = e->transfer_id == C::vichy_france;
+    EXPECT_TRUE(vichy_rules_it) << town_of(torch);
+    if (named.contains("Operation Bolero")) {
+        EXPECT_EQ(named.at("Operation Bolero")->cancel_list.count(), 1);
+    }
+    EXPECT_EQ(town_of(goal_of("Reinforcing the Middle East")), "Alexandria");
     for (int victim : {C::benelux, C::netherlands, C::denmark, C::norway, C::yugoslavia, C::greece, C::ussr})
         EXPECT_TRUE(neutral_goals[A::axis].count(victim)) << victim;
 }

@@ -570,7 +570,9 @@ std::shared_ptr<Campaign> build_campaign(const SampleData& data)
     campaign->global_variables_array = filled(1, 10, 0);
     campaign->decision_variables_array = filled(1, 100, 0);
 
-    campaign->objectives = true;
+    // A country falls when the other side takes its seat of government (or its government moves, holds out a
+    // while, or signs terms); one retaken is liberated. Victory is the victory events' alone.
+    campaign->objectives = false;
     campaign->borders = true;
     campaign->show_convoy_map = true;
     campaign->show_war_map = true;

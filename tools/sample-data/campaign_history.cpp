@@ -232,22 +232,35 @@ void surrenders(Campaign& campaign, const SampleMap& map, const Places& at)
     vichy->surrendered_to = A::axis;
     campaign.surrender_1_event_list.extend(vichy);
 
+    // The small countries that sign terms once the conqueror's armies stand at the gates of a town (the capital
+    // as a rule), whether or not they storm it: beaten, they do not hold out for years with their capital
+    // besieged. France signs its armistice when Paris falls, as the rules make every other country fall.
     struct Fall {
         const char* name;
         Date date;
         int country_id, conqueror;
-        const char* seat;
+        const char* gates;
         const char* popup;
     };
     const Fall falls[] = {
         {"Poland falls", Date(1939, 9, 25), C::poland, C::germany, "Warsaw", "Warsaw capitulates: Poland is overrun."},
+        {"Denmark is occupied", Date(1940, 4, 9), C::denmark, C::germany, "Copenhagen",
+         "Denmark accepts the German occupation."},
+        {"The Netherlands capitulate", Date(1940, 5, 14), C::netherlands, C::germany, "Amsterdam",
+         "Rotterdam is bombed: the Netherlands capitulate."},
+        {"Belgium capitulates", Date(1940, 5, 28), C::benelux, C::germany, "Brussels",
+         "King Leopold orders the Belgian army to lay down its arms."},
+        {"Norway capitulates", Date(1940, 6, 10), C::norway, C::germany, "Oslo",
+         "The Norwegian army capitulates; the King carries on the fight from London."},
         {"Yugoslavia falls", Date(1941, 4, 10), C::yugoslavia, C::germany, "Belgrade", "Yugoslavia capitulates."},
         {"Greece falls", Date(1941, 4, 20), C::greece, C::germany, "Athens", "Athens falls: Greece is occupied."},
+        {"Iran is occupied", Date(1941, 8, 25), C::iran, C::ussr, "Tabriz",
+         "Iran accepts the Soviet and British occupation: the Persian corridor is open."},
     };
     for (const Fall& f : falls) {
-        // The conqueror's armies stand at the gates of the capital.
+        const Alignment side = campaign.country_array.item(f.conqueror)->alignment;
         auto fall = event<Surrender2Event>(f.name, f.popup, 100, T::until_fired);
-        fall->list.extend(units_near(at(f.seat), 2, 2, A::axis, f.conqueror));
+        fall->list.extend(units_near(at(f.gates), 2, 2, side, f.conqueror));
         fall->date = f.date;
         fall->country_id = f.country_id;
         fall->transfer_id = f.conqueror;

@@ -81,7 +81,9 @@ struct Programme {
 };
 
 // The stages of each power latest first: the latest stage whose date and conditions have come is the one
-// in force (one purchase plan a country a turn), the earlier ones stand behind it.
+// in force (one purchase plan a country a turn), the earlier ones stand behind it. Each stage also asks, at
+// small chances, for the kinds a power still may build once its main ones reach their limits, so that no
+// treasury piles up.
 void purchases(Campaign& campaign, const Places& at)
 {
     const Programme programmes[] = {
@@ -97,7 +99,13 @@ void purchases(Campaign& campaign, const Places& at)
           {U::rockets, 20},
           {U::artillery, 20},
           {U::hq, 10},
-          {U::sub, 30}}},
+          {U::sub, 30},
+          {U::army, 20},
+          {U::tactical_bombers, 20},
+          {U::engineers, 5},
+          {U::paratroops, 5},
+          {U::commando, 5},
+          {U::destroyer, 5}}},
         {"The war in the east",
          C::germany,
          Date(1941, 6, 22),
@@ -111,7 +119,13 @@ void purchases(Campaign& campaign, const Places& at)
           {U::artillery, 20},
           {U::hq, 10},
           {U::sub, 25},
-          {U::anti_air, 15}}},
+          {U::anti_air, 15},
+          {U::rockets, 5},
+          {U::engineers, 5},
+          {U::paratroops, 5},
+          {U::commando, 5},
+          {U::destroyer, 5},
+          {U::cruiser, 3}}},
         {"Germany arms for the east",
          C::germany,
          Date(1940, 7, 1),
@@ -125,7 +139,12 @@ void purchases(Campaign& campaign, const Places& at)
           {U::sub, 35},
           {U::anti_air, 10},
           {U::engineers, 5},
-          {U::paratroops, 5}}},
+          {U::paratroops, 5},
+          {U::anti_tank, 10},
+          {U::artillery, 10},
+          {U::rockets, 5},
+          {U::destroyer, 5},
+          {U::cruiser, 3}}},
         {"German rearmament",
          C::germany,
          Date(1939, 9, 1),
@@ -138,7 +157,9 @@ void purchases(Campaign& campaign, const Places& at)
           {U::sub, 30},
           {U::hq, 5},
           {U::anti_tank, 10},
-          {U::artillery, 10}}},
+          {U::artillery, 10},
+          {U::anti_air, 5},
+          {U::destroyer, 5}}},
         {"Italy's war",
          C::italy,
          Date(1940, 6, 10),
@@ -151,7 +172,11 @@ void purchases(Campaign& campaign, const Places& at)
           {U::cruiser, 10},
           {U::destroyer, 20},
           {U::hq, 5},
-          {U::anti_tank, 10}}},
+          {U::anti_tank, 10},
+          {U::artillery, 5},
+          {U::anti_air, 5},
+          {U::tactical_bombers, 5},
+          {U::engineers, 3}}},
         {"Italy's non-belligerence",
          C::italy,
          Date(1939, 9, 1),
@@ -379,10 +404,18 @@ LinkedList<std::shared_ptr<MapPosition>> places(const Places& at, const std::vec
     return list;
 }
 
+// So many units of a side (at least) within the distance of a place.
+struct Crowd {
+    const char* place;
+    int distance, units;
+    Alignment side;
+};
+
 // A plan of the computer. Its goals: the objective first; a landing adds the sea tile off the objective last;
 // a fleet's further goals are the waypoints it sails by, in order, before it makes for the objective. It
-// starts once the date and its conditions have come and one of the country's units stands within `reach` of
-// its first friendly position (of its goal, for a plan without one).
+// starts once the date and its conditions have come and `gathered` of the country's units stand within `reach`
+// of its first friendly position (of its goal, for a plan without one); while one of the crowds it is held
+// back by stands, it does not start, and one under way is given up.
 struct Plan {
     const char* name;
     int country_id, id;
@@ -392,12 +425,16 @@ struct Plan {
     std::vector<Condition> waits_for = {};
     int type = T::until_fired, trigger = 100, steal = 3;
     const char* popup = "";
+    int gathered = 1;
+    std::vector<Crowd> held_back_by = {};
 };
 
 // The wars of the sample campaign as the computer fights them: each side holds its capital, Germany opens
 // on Poland, France pushes into the Saar; then the build-ups that carry the war to the Low Countries, France,
 // Denmark and Norway, the Balkans and the Soviet Union (declaring the war where the country is still neutral),
-// the Allied answers by sea (landings in North Africa, Italy and France, and the occupation of Iran), and the fleets that put to sea.
+// the crossing to Britain and the drive on Moscow; the Allied answers by sea (the armies in Britain shipped
+// to Egypt and to France, landings in North Africa, Italy and France, and the occupation of Iran), and the
+// fleets that put to sea.
 void plans(Campaign& campaign, const Places& at)
 {
     const Plan plans[] = {
@@ -500,6 +537,36 @@ void plans(Campaign& campaign, const Places& at)
          10,
          6,
          {{C::italy, A::axis}}},
+        // Across the Channel while Britain is weak, and on to Moscow: the Axis's two roads to victory.
+        {"Operation Sea Lion",
+         C::germany,
+         P::build_up_amphibious,
+         Date(1940, 7, 1),
+         {"London", "46,26"},
+         {"Wilhelmshaven"},
+         8,
+         2,
+         10,
+         6,
+         {{C::france, A::allied, true}},
+         T::repeating,
+         100,
+         3,
+         "",
+         1,
+         {{"London", 3, 9, A::allied}}},
+        {"Operation Typhoon",
+         C::germany,
+         P::build_up_offensive,
+         Date(1941, 9, 1),
+         {"Moscow"},
+         {"Koenigsberg"},
+         7,
+         1,
+         14,
+         10,
+         {{C::ussr, A::allied}},
+         T::repeating},
         {"Barbarossa: Army Group North",
          C::germany,
          P::build_up_offensive,
@@ -553,6 +620,7 @@ void plans(Campaign& campaign, const Places& at)
          6,
          6,
          {{C::norway, A::allied}}},
+        // The Americans ship their armies to Britain until it holds enough for the landings.
         {"Operation Bolero",
          C::usa,
          P::build_up_transport,
@@ -565,18 +633,22 @@ void plans(Campaign& campaign, const Places& at)
          4,
          {{C::usa, A::allied}},
          T::repeating,
-         50},
+         50,
+         3,
+         "",
+         1,
+         {{"Liverpool", 6, 24, A::allied}}},
         {"Operation Torch",
          C::usa,
          P::build_up_amphibious,
          Date(1942, 10, 1),
-         {"Casablanca", "32,49"},
+         {"Algiers", "50,44"},
          {"Norfolk"},
-         3,
+         4,
          2,
          10,
          6,
-         {{C::usa, A::allied}}},
+         {{C::usa, A::allied}, {C::france, A::allied, true}}},
         {"Operation Avalanche",
          C::uk,
          P::build_up_amphibious,
@@ -591,14 +663,73 @@ void plans(Campaign& campaign, const Places& at)
         {"Operation Overlord",
          C::uk,
          P::build_up_amphibious,
-         Date(1943, 9, 1),
+         Date(1943, 11, 1),
          {"Le Havre", "46,27"},
          {"Portsmouth"},
-         4,
+         6,
          3,
          10,
          6,
-         {{C::france, A::allied, true}}},
+         {{C::france, A::allied, true}},
+         T::repeating,
+         50},
+        {"Operation Overlord: the American beaches",
+         C::usa,
+         P::build_up_amphibious,
+         Date(1943, 11, 1),
+         {"Cherbourg", "43,27"},
+         {"Liverpool"},
+         5,
+         3,
+         10,
+         6,
+         {{C::usa, A::allied}, {C::france, A::allied, true}},
+         T::repeating,
+         50},
+        // Once a French port is the Allies' again, the armies still in Britain follow the landings.
+        {"The Mulberry harbours",
+         C::uk,
+         P::build_up_transport,
+         Date(1943, 11, 1),
+         {"Le Havre"},
+         {"Portsmouth"},
+         3,
+         1,
+         8,
+         6,
+         {{C::france, A::allied, true}},
+         T::repeating,
+         60},
+        {"The Americans cross to France",
+         C::usa,
+         P::build_up_transport,
+         Date(1943, 11, 1),
+         {"Cherbourg"},
+         {"Liverpool"},
+         3,
+         1,
+         8,
+         6,
+         {{C::usa, A::allied}, {C::france, A::allied, true}},
+         T::repeating,
+         60},
+        // While Britain holds more than it needs at home, divisions sail round to Egypt, where the war is.
+        {"Reinforcing the Middle East",
+         C::uk,
+         P::build_up_transport,
+         Date(1940, 8, 1),
+         {"Alexandria"},
+         {"Liverpool"},
+         3,
+         1,
+         8,
+         6,
+         {{C::italy, A::axis}},
+         T::repeating,
+         40,
+         3,
+         "",
+         10},
         {"The invasion of Iran",
          C::ussr,
          P::build_up_offensive,
@@ -734,10 +865,14 @@ void plans(Campaign& campaign, const Places& at)
         const MapPosition home = p.friendly.empty() ? *place(at, p.goals.front()) : *place(at, p.friendly.front());
         const MapPosition near =
             off_the_coast(campaign, home, p.id == P::build_up_fleet ? TypeIdConstants::water : TypeIdConstants::land);
-        plan->make_plan_event(
-            conditions(p.waits_for), p.name, p.popup, p.trigger, true, p.type, p.country_id, 0, p.id, p.size,
-            p.build_length, p.length, 0, places(at, p.goals), p.date, p.steal, places(at, p.friendly), {},
-            {units_near(near, p.reach, 1, alignment_of(p.country_id), p.country_id)}, {}, any_variable(), link_to());
+        LinkedList<std::shared_ptr<Activation2ConditionEventStruct>> held_back;
+        for (const Crowd& crowd : p.held_back_by)
+            held_back.extend(units_near(*place(at, crowd.place), crowd.distance, crowd.units, crowd.side, 0));
+        plan->make_plan_event(conditions(p.waits_for), p.name, p.popup, p.trigger, true, p.type, p.country_id, 0, p.id,
+                              p.size, p.build_length, p.length, 0, places(at, p.goals), p.date, p.steal,
+                              places(at, p.friendly), {},
+                              {units_near(near, p.reach, p.gathered, alignment_of(p.country_id), p.country_id)},
+                              std::move(held_back), any_variable(), link_to());
         plan->initial_size = p.size;
         campaign.master_plan_event_list.extend(plan);
     }
