@@ -334,6 +334,31 @@ TEST(WholeGame, TheComputerPlaysOneSideAgainstAPersonWhoEndsEveryTurn)
     }
 }
 
+// The sample campaign's war as the computer wages it on a side that does nothing: Poland and France fall, the
+// armistice leaves Vichy France, the Axis crosses to Britain and wins the war by Paris and London well within
+// 1941.
+TEST(WholeGame, AgainstASideThatDoesNothingTheAxisTakesParisThenLondonAndWins)
+{
+    SelfPlaySettings settings = sample_settings(0);
+    settings.passive_side = SelfPlaySettings::Side::allies;
+    const SelfPlaySummary summary = play_whole_game(settings);
+    EXPECT_TRUE(summary.failures.empty()) << summary.failures.front();
+    EXPECT_EQ(summary.winner, "Axis") << summary.end_date;
+    EXPECT_LE(summary.end_date, "1941-12-31");
+    auto fell = [&](const std::string& country) {
+        return std::ranges::any_of(summary.surrenders, [&](const DatedName& s) { return s.name == country; });
+    };
+    EXPECT_TRUE(fell("Poland"));
+    EXPECT_TRUE(fell("France"));
+    EXPECT_TRUE(std::ranges::any_of(summary.appearances, [](const DatedName& a) { return a.name == "Vichy France"; }));
+    for (const char* city : {"Paris", "London"}) {
+        ASSERT_TRUE(summary.hand_overs.contains(city)) << city;
+        EXPECT_EQ(summary.hand_overs.at(city).back().side, "Axis") << city;
+    }
+    EXPECT_TRUE(std::ranges::any_of(summary.plans_started,
+                                    [](const DatedName& plan) { return plan.name == "Operation Sea Lion"; }));
+}
+
 // A data folder whose settings a player changed (another play size, the weather, the fog and research off,
 // sound on) plays the same game as the sample data folder: the game's settings as it ships them are played,
 // and the folder's own are left as they were.
