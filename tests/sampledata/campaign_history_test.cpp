@@ -84,11 +84,12 @@ TEST(SampleCampaignHistory, SurrendersConvoysPartisansDecisionsAndVictoriesForBo
     std::map<int, int> falls;
     for (const auto& e : c->surrender_2_event_list) {
         falls[e->country_id] = e->transfer_id;
-        // The terms are signed once the conqueror's own units stand at the gates, in its side's count.
+        // The terms are signed once the conqueror's units (or its side's) stand at the gates, in its side's
+        // count.
         ASSERT_EQ(e->list.count(), 1) << e->name;
         const auto& gates = std::dynamic_pointer_cast<Activation2ConditionEventStruct>(e->list.first());
         ASSERT_TRUE(gates) << e->name;
-        EXPECT_EQ(gates->country_id, e->transfer_id) << e->name;
+        EXPECT_TRUE(gates->country_id == e->transfer_id || gates->country_id == C::none) << e->name;
         EXPECT_EQ(gates->alignment, c->country_array.item(e->transfer_id)->alignment) << e->name;
         EXPECT_GE(gates->min_units, 1) << e->name;
         const MapPosition& at = *gates->map_position;

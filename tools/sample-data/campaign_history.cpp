@@ -241,6 +241,10 @@ void surrenders(Campaign& campaign, const SampleMap& map, const Places& at)
         int country_id, conqueror;
         const char* gates;
         const char* popup;
+        int units = 2;
+        // Whose units at the gates count: the conqueror's own, or any of its side's (Greece, invaded by Italy
+        // and conquered with Germany).
+        bool whole_side = false;
     };
     const Fall falls[] = {
         {"Poland falls", Date(1939, 9, 25), C::poland, C::germany, "Warsaw", "Warsaw capitulates: Poland is overrun."},
@@ -251,16 +255,17 @@ void surrenders(Campaign& campaign, const SampleMap& map, const Places& at)
         {"Belgium capitulates", Date(1940, 5, 28), C::benelux, C::germany, "Brussels",
          "King Leopold orders the Belgian army to lay down its arms."},
         {"Norway capitulates", Date(1940, 6, 10), C::norway, C::germany, "Oslo",
-         "The Norwegian army capitulates; the King carries on the fight from London."},
+         "The Norwegian army capitulates; the King carries on the fight from London.", 1},
         {"Yugoslavia falls", Date(1941, 4, 10), C::yugoslavia, C::germany, "Belgrade", "Yugoslavia capitulates."},
-        {"Greece falls", Date(1941, 4, 20), C::greece, C::germany, "Athens", "Athens falls: Greece is occupied."},
+        {"Greece falls", Date(1941, 4, 20), C::greece, C::germany, "Athens", "Athens falls: Greece is occupied.", 2,
+         true},
         {"Iran is occupied", Date(1941, 8, 25), C::iran, C::ussr, "Tabriz",
          "Iran accepts the Soviet and British occupation: the Persian corridor is open."},
     };
     for (const Fall& f : falls) {
         const Alignment side = campaign.country_array.item(f.conqueror)->alignment;
         auto fall = event<Surrender2Event>(f.name, f.popup, 100, T::until_fired);
-        fall->list.extend(units_near(at(f.gates), 2, 2, side, f.conqueror));
+        fall->list.extend(units_near(at(f.gates), 2, f.units, side, f.whole_side ? C::none : f.conqueror));
         fall->date = f.date;
         fall->country_id = f.country_id;
         fall->transfer_id = f.conqueror;
