@@ -9,6 +9,8 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "platform/clock.h"
+#include "rules/turn/mpp_collection.h"
+#include "rules/turn/weather.h"
 
 namespace qvk {
 namespace {
@@ -27,8 +29,9 @@ void BM_EconomyPhaseOfBothSides(benchmark::State& state)
     for (auto _ : state) {
         for (bool axis : {true, false}) {
             campaign->axis_turn = axis;
-            window.handle_mpp_collection();
-            window.handle_weather();
+            handle_mpp_collection(*window.game, window);
+            handle_weather(*window.game, window.debug_logging(),
+                           [&](std::string_view key) { return window.window_text(key); });
             game.calculate_axis_resource_strength();
             game.calculate_allied_resource_strength();
             game.calculate_number_of_axis_resources();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/pass_window.h"
+#include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/air_fleet.h"
 #include "support/country_ids.h"
@@ -78,9 +79,9 @@ struct AirRaid : TargetMap {
     void fly()
     {
         switch (flyer->id) {
-        case U::strategic_bombers: window.animate_bomber_unit_combat(); break;
-        case U::tactical_bombers: window.animate_tactical_bomber_unit_combat(); break;
-        default: window.animate_air_fleet_unit_combat(); break;
+        case U::strategic_bombers: animate_bomber_unit_combat(*window.game, window.pass_context, window); break;
+        case U::tactical_bombers: animate_tactical_bomber_unit_combat(*window.game, window.pass_context, window); break;
+        default: animate_air_fleet_unit_combat(*window.game, window.pass_context, window); break;
         }
     }
 };
@@ -244,11 +245,11 @@ TEST(AirStrikes, StrikesLastWhileTargetsDo)
         raid.flyer->id = c.type;
         const int kind = c.pass;
         if (kind == U::strategic_bombers)
-            raid.window.animate_bomber_unit_combat();
+            animate_bomber_unit_combat(*raid.window.game, raid.window.pass_context, raid.window);
         else if (kind == U::tactical_bombers)
-            raid.window.animate_tactical_bomber_unit_combat();
+            animate_tactical_bomber_unit_combat(*raid.window.game, raid.window.pass_context, raid.window);
         else
-            raid.window.animate_air_fleet_unit_combat();
+            animate_air_fleet_unit_combat(*raid.window.game, raid.window.pass_context, raid.window);
         EXPECT_EQ(int(raid.combats.size()), c.sorties) << c.name;
         EXPECT_EQ(raid.window.lines_starting("Combat ("), c.sorties) << c.name;
         EXPECT_EQ(raid.window.lines.front(), "Thinking...") << c.name;

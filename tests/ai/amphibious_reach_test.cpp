@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai/ai_window.h"
+#include "ai/passes/plan_passes.h"
 #include "events/plan_event.h"
 #include "model/country.h"
 #include "support/country_ids.h"
@@ -104,7 +105,7 @@ TEST(AmphibiousReach, ALandingDeclaresWarOnceAboutHalfItsTransportsCanReachTheCo
         int next = 0;
         for (int i = 0; i < c.ready; ++i) map.transport(near_x, rows[next++], map.landing);
         for (int i = 0; i < c.idle; ++i) map.transport(near_x, rows[next++], map.landing)->action_points = 0;
-        map.window.handle_plan_declarations_of_war();
+        handle_plan_declarations_of_war(*map.window.game, map.window);
         EXPECT_EQ(map.declarations(), c.declares ? 1 : 0) << c.ready << " ready, " << c.idle << " idle";
         EXPECT_EQ(map.campaign->country_array.item(C::norway)->activation == Country::at_war, c.declares);
     }
@@ -113,12 +114,12 @@ TEST(AmphibiousReach, ALandingDeclaresWarOnceAboutHalfItsTransportsCanReachTheCo
 TEST(AmphibiousReach, ALandingWithoutTransportsOrAgainstACountryAtWarDeclaresNothing)
 {
     Landing map;
-    map.window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*map.window.game, map.window);
     EXPECT_EQ(map.declarations(), 0);
 
     map.transport(near_x, 5, map.landing);
     map.campaign->country_array.item(C::norway)->activation = Country::at_war;
-    map.window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*map.window.game, map.window);
     EXPECT_EQ(map.declarations(), 0);
 }
 

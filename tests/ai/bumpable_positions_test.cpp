@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/passes/protective_movement.h"
 #include "ai/protective_fixture.h"
 #include "model/engineers.h"
 #include "model/paratroops.h"
@@ -18,7 +19,9 @@ struct Garrison : ProtectiveMap {
     std::shared_ptr<Unit> garrison;
     bool bumpable(bool operational_allowed = false)
     {
-        return start().bumpable_land_garrison_position(MapPosition(6, 6), C::uk, operational_allowed);
+        start();
+        return bumpable_land_garrison_position(*window.game, window.pass_context, window, MapPosition(6, 6), C::uk,
+                                               operational_allowed);
     }
 };
 
@@ -148,7 +151,9 @@ struct SpecialOnTown : ProtectiveMap {
     std::shared_ptr<Unit> standing;
     bool bumpable(bool operational_allowed = false)
     {
-        return start().bumpable_special_unit_position(MapPosition(6, 6), operational_allowed);
+        start();
+        return bumpable_special_unit_position(*window.game, window.pass_context, window, MapPosition(6, 6),
+                                              operational_allowed);
     }
 };
 

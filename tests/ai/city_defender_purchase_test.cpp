@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/passes/protective_choices.h"
+#include "ai/passes/protective_movement.h"
 #include "ai/protective_fixture.h"
 #include "model/production_struct.h"
 #include "model/reinforce_reformation_struct.h"
@@ -32,7 +34,8 @@ struct Purchase : ProtectiveMap {
     {
         ProtectiveWindow& window = start();
         give_corps_pictures(window);
-        return window.purchase_city_defender(target, "#PROTECT_CITIES=", tag);
+        return ProtectiveMovement(*window.game, window.pass_context, window)
+            .purchase_city_defender(target, "#PROTECT_CITIES=", tag);
     }
     std::shared_ptr<Unit> bought() { return campaign->unit_map.item(target.x, target.y); }
     std::string sprite_set_of(const Unit& unit) { return unit.battle_honours.first(); }
@@ -114,7 +117,8 @@ TEST(CityDefenderPurchase, BuildLimitsStopOrMarkThePurchase)
         map.country(C::uk).unit_build_info->limit_array.put(0, U::corps);
         map.start().game->options->soft_build_limits = soft_limits;
         map.give_corps_pictures(map.window);
-        const CityDefenderPurchase result = map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(3): ");
+        const CityDefenderPurchase result = ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
+                                                .purchase_city_defender(target, "#PROTECT_CITIES=", "(3): ");
         if (!soft_limits) {
             EXPECT_EQ(result, CityDefenderPurchase::none);
             EXPECT_FALSE(map.bought());
@@ -176,7 +180,9 @@ TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmp
     map.start().game->options->production_delay = true;
     map.give_corps_pictures(map.window);
     const int queued_before = map.country(C::uk).production_list.count();
-    EXPECT_EQ(map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(3): "), CityDefenderPurchase::queued);
+    EXPECT_EQ(ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
+                  .purchase_city_defender(target, "#PROTECT_CITIES=", "(3): "),
+              CityDefenderPurchase::queued);
     EXPECT_FALSE(map.bought());
     ASSERT_EQ(map.country(C::uk).production_list.count(), queued_before + 1);
     const ProductionStruct& order = *map.country(C::uk).production_list.last();
@@ -195,7 +201,9 @@ TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShow
         map.start().game->options->fog_of_war = true;
         map.campaign->ai_fog_of_war_map.put(seen ? Fog::full_view : Fog::hidden, target.x, target.y);
         map.give_corps_pictures(map.window);
-        ASSERT_EQ(map.window.purchase_city_defender(target, "#PROTECT_CITIES=", "(C): "), CityDefenderPurchase::placed);
+        ASSERT_EQ(ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
+                      .purchase_city_defender(target, "#PROTECT_CITIES=", "(C): "),
+                  CityDefenderPurchase::placed);
         if (seen) {
             EXPECT_EQ(map.window.working_lines, std::vector<std::string>{"Cities(C): Corps -> "});
         } else {

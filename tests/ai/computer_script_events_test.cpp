@@ -2,6 +2,7 @@
 // for the side to move, what stays in the master lists, and the five conditions an event must pass.
 #include <gtest/gtest.h>
 
+#include "ai/passes/events_in_force.h"
 #include "ai/purchasing_window.h"
 #include "events/diplomacy_event.h"
 #include "events/purchase_event.h"
@@ -86,7 +87,7 @@ protected:
 TEST_F(ScriptEvents, AnEmptyMasterListEmptiesTheActiveListWithoutADraw)
 {
     campaign().purchase_event_list.extend(event_of<PurchaseEvent>(C::germany));
-    EXPECT_EQ(draws([&] { window.handle_ai_purchases(); }), 0);
+    EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), 0);
     EXPECT_TRUE(campaign().purchase_event_list.is_empty());
 }
 
@@ -106,7 +107,7 @@ TEST_F(ScriptEvents, TheEventTypeSaysWhatStaysInTheMasterList)
         campaign().master_purchase_event_list.wipe_out();
         purchase(C::uk, c.trigger, c.type);
         // The condition's two draws and the roll.
-        EXPECT_EQ(draws([&] { window.handle_ai_purchases(); }), 3) << c.trigger << "/" << c.type;
+        EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), 3) << c.trigger << "/" << c.type;
         EXPECT_EQ(campaign().purchase_event_list.count(), c.fires ? 1 : 0) << c.trigger << "/" << c.type;
         EXPECT_EQ(campaign().master_purchase_event_list.count(), c.stays ? 1 : 0) << c.trigger << "/" << c.type;
     }
@@ -130,7 +131,7 @@ TEST_F(ScriptEvents, AMissedEventStaysWhateverItsTypeAndIsNotRolledFor)
         campaign().master_purchase_event_list.wipe_out();
         auto e = purchase(C::uk, 100, EventTypeConstants::one_chance);
         c.make_miss(*e);
-        EXPECT_EQ(draws([&] { window.handle_ai_purchases(); }), c.draws) << c.why;
+        EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), c.draws) << c.why;
         EXPECT_TRUE(campaign().purchase_event_list.is_empty()) << c.why;
         EXPECT_EQ(campaign().master_purchase_event_list.count(), 1) << c.why;
     }
@@ -147,7 +148,7 @@ TEST_F(ScriptEvents, TheDifficultyPlusTwoMustReachTheLevel)
         game().options->set_difficulty(c.difficulty);
         campaign().master_purchase_event_list.wipe_out();
         purchase(C::uk)->level = c.level;
-        window.handle_ai_purchases();
+        handle_ai_purchases(*window.game, window);
         EXPECT_EQ(campaign().purchase_event_list.count(), c.fires ? 1 : 0) << c.difficulty << "/" << c.level;
     }
 }
@@ -156,7 +157,7 @@ TEST_F(ScriptEvents, OnlyTheSideToMoveAndEventsSwitchedOnAreLookedAt)
 {
     purchase(C::germany, 100, EventTypeConstants::one_chance);
     purchase(C::uk, 100, EventTypeConstants::one_chance)->flag = false;
-    EXPECT_EQ(draws([&] { window.handle_ai_purchases(); }), 0);
+    EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), 0);
     EXPECT_TRUE(campaign().purchase_event_list.is_empty());
     EXPECT_EQ(campaign().master_purchase_event_list.count(), 2);
 }
@@ -166,7 +167,7 @@ TEST_F(ScriptEvents, ACountryHasOneEventInForceAndTheSecondWaits)
     auto first = purchase(C::uk, 100, EventTypeConstants::until_fired);
     auto second = purchase(C::uk, 100, EventTypeConstants::one_chance);
     purchase(C::france, 100);
-    window.handle_ai_purchases();
+    handle_ai_purchases(*window.game, window);
     ASSERT_EQ(campaign().purchase_event_list.count(), 2);
     EXPECT_EQ(campaign().purchase_event_list.first()->country_id, C::uk);
     EXPECT_EQ(campaign().purchase_event_list.last()->country_id, C::france);
@@ -177,7 +178,7 @@ TEST_F(ScriptEvents, ACountryHasOneEventInForceAndTheSecondWaits)
 TEST_F(ScriptEvents, TheEventInForceIsACopyWithoutActivateConditions)
 {
     auto e = purchase(C::uk);
-    window.handle_ai_purchases();
+    handle_ai_purchases(*window.game, window);
     ASSERT_EQ(campaign().purchase_event_list.count(), 1);
     const auto& copy = campaign().purchase_event_list.first();
     EXPECT_NE(copy, e);
@@ -190,7 +191,7 @@ TEST_F(ScriptEvents, AFiredEventWithAMessageIsShownAndKeptForTheSummary)
 {
     purchase(C::uk)->popup = "Tanks ordered";
     purchase(C::france);
-    window.handle_ai_purchases();
+    handle_ai_purchases(*window.game, window);
     const std::vector<std::string> shown = {"splash 5000 Tanks ordered flag 1", "screen"};
     EXPECT_EQ(window.calls, shown);
     EXPECT_EQ(window.waits, std::vector<int>{500});
@@ -208,7 +209,7 @@ TEST_F(ScriptEvents, DiplomacyNeedsAnInvestorAtWarAndATargetNotYetAtWar)
     diplomacy(C::canada, C::norway);
     diplomacy(C::uk, C::norway); // the same investor and target again
     diplomacy(C::france, C::norway);
-    window.handle_ai_diplomacy();
+    handle_ai_diplomacy(*window.game, window);
     std::vector<std::pair<int, int>> in_force;
     for (const auto& e : campaign().diplomacy_event_list) in_force.emplace_back(e->country_id, e->diplomacy_id);
     EXPECT_EQ(in_force, (std::vector<std::pair<int, int>>{{C::uk, C::norway}, {C::france, C::norway}}));
@@ -220,7 +221,7 @@ TEST_F(ScriptEvents, ResearchEventsAreChosenTheSameWay)
     campaign().research_event_list.extend(event_of<ResearchEvent>(C::germany));
     campaign().master_research_event_list.extend(event_of<ResearchEvent>(C::uk, 100, EventTypeConstants::until_fired));
     campaign().master_research_event_list.extend(event_of<ResearchEvent>(C::uk));
-    window.handle_ai_research();
+    handle_ai_research(*window.game, window);
     ASSERT_EQ(campaign().research_event_list.count(), 1);
     EXPECT_EQ(campaign().research_event_list.first()->country_id, C::uk);
     EXPECT_EQ(campaign().master_research_event_list.count(), 1);

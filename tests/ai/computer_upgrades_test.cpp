@@ -2,6 +2,7 @@
 // pass, what each accepts, what it raises and who pays.
 #include <gtest/gtest.h>
 
+#include "ai/passes/upgrades.h"
 #include "ai/purchasing_window.h"
 #include "events/plan_event.h"
 #include "model/land_unit.h"
@@ -50,7 +51,7 @@ protected:
     }
     std::vector<int> prices(const Unit& unit)
     {
-        const Array<int32_t> list = window.upgrade_helper(unit);
+        const Array<int32_t> list = upgrade_helper(*window.game, unit);
         return {list.item(1), list.item(2), list.item(3)};
     }
     // A German bomber that strikes two tiles far (or as far as asked).
@@ -134,7 +135,7 @@ TEST_F(ComputerUpgrades, TheWealthyMajorsLandPassRaisesOneLevelAndPaysItsPrice)
     corps->name = "1st Corps";
     corps->level_1 = corps->level_2 = 1; // only level 3 can rise
     defend({{2, 3}});
-    window.animate_upgrades_of_land_units_special();
+    animate_upgrades_of_land_units_special(*window.game, window);
     EXPECT_EQ(corps->level_3, 1);
     EXPECT_EQ(corps->action_points, 0);
     EXPECT_EQ(corps->strikes, 0);
@@ -176,7 +177,7 @@ TEST_F(ComputerUpgrades, LandPassesPassOverUnitsTheyMayNotUpgrade)
         c.make(*corps);
         defend({{2, 3}});
         const int mpp = uk().mpp;
-        window.animate_upgrades_of_land_units_special();
+        animate_upgrades_of_land_units_special(*window.game, window);
         EXPECT_EQ(corps->level_1 + corps->level_2 + corps->level_3, 0) << c.why;
         EXPECT_EQ(uk().mpp, mpp) << c.why;
     }
@@ -187,12 +188,12 @@ TEST_F(ComputerUpgrades, TheWeatherPassNeedsTheWeatherOption)
     auto corps = unit_of(C::uk, U::corps, 2, 3);
     defend({{2, 3}});
     campaign().season = Season::winter;
-    for (int turn = 0; turn < 20; ++turn) window.animate_upgrades_of_land_units();
+    for (int turn = 0; turn < 20; ++turn) animate_upgrades_of_land_units(*window.game, window);
     EXPECT_EQ(corps->level_1 + corps->level_2 + corps->level_3, 0);
     game().options->weather = true;
     for (int turn = 0; turn < 40; ++turn) {
         corps->action_points = 3;
-        window.animate_upgrades_of_land_units();
+        animate_upgrades_of_land_units(*window.game, window);
     }
     EXPECT_GT(corps->level_1 + corps->level_2 + corps->level_3, 0);
 }
@@ -207,7 +208,7 @@ TEST_F(ComputerUpgrades, ShipsInPortAreUpgradedAndTheirControllerPays)
     country(C::canada).mpp = 1000;
     country(C::canada).activation = Country::at_war;
     country(C::canada).research->upgradeable_minors = true;
-    window.animate_upgrades_of_naval_units_special();
+    animate_upgrades_of_naval_units_special(*window.game, window);
     EXPECT_EQ(sub->level_1, 1);
     EXPECT_EQ(uk().mpp, 1000 - 12);
     EXPECT_EQ(country(C::canada).mpp, 1000);
@@ -221,7 +222,7 @@ TEST_F(ComputerUpgrades, AnUpgradeOutOfTheOtherSidesCloseViewIsMadeUnseen)
     place_resource(campaign(), 6, 3, R::port, TypeIdConstants::land_and_water, 5);
     auto cruiser = unit_of(C::uk, U::cruiser, 6, 3);
     cruiser->level_2 = 1;
-    window.animate_upgrades_of_naval_units();
+    animate_upgrades_of_naval_units(*window.game, window);
     EXPECT_EQ(cruiser->level_1, 1);
     EXPECT_EQ(window.working_lines, std::vector<std::string>{"Thinking..."});
     EXPECT_EQ(window.waits, std::vector<int>{500});
@@ -235,7 +236,7 @@ TEST_F(ComputerUpgrades, ResourcesWithinReachOfEnemyBombersRiseALevel)
     city->name = "Coventry";
     auto far = place_resource(campaign(), 8, 5, R::city, TypeIdConstants::land, 6);
     bomber_at(0, 3, 1); // Coventry one tile away, London two
-    window.animate_upgrades_of_resources();
+    animate_upgrades_of_resources(*window.game, window);
     EXPECT_EQ(city->level, 1);
     EXPECT_EQ(far->level, 0);
     EXPECT_EQ(campaign().resource_map.item(4, 3)->level, 0);
@@ -249,7 +250,7 @@ TEST_F(ComputerUpgrades, WhileTheCapitalIsThreatenedOnlyTheCapitalRises)
     auto city = place_resource(campaign(), 2, 3, R::city, TypeIdConstants::land, 6);
     bomber_at(3, 2);
     game().sorted_threatened_city_by_land_list.extend(MapPosition(4, 3));
-    window.animate_upgrades_of_resources();
+    animate_upgrades_of_resources(*window.game, window);
     EXPECT_EQ(city->level, 0);
     EXPECT_EQ(campaign().resource_map.item(4, 3)->level, 1);
 }
@@ -260,11 +261,11 @@ TEST_F(ComputerUpgrades, NoResourceRisesPastItsHoldersResearchOrWithoutUpgrades)
     bomber_at(1, 3);
     city->level = 1;
     campaign().resource_map.item(4, 3)->level = 1;
-    window.animate_upgrades_of_resources();
+    animate_upgrades_of_resources(*window.game, window);
     EXPECT_EQ(city->level, 1);
     campaign().upgrades = false;
     city->level = 0;
-    window.animate_upgrades_of_resources();
+    animate_upgrades_of_resources(*window.game, window);
     EXPECT_EQ(city->level, 0);
     EXPECT_EQ(uk().mpp, 1000);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/passes/protective_movement.h"
 #include "ai/protective_fixture.h"
 #include "rules/game.h"
 
@@ -22,12 +23,12 @@ struct Garrison : ProtectiveMap {
     void protect()
     {
         start();
-        window.animate_protection_of_land_garrison_positions();
+        animate_protection_of_land_garrison_positions(*window.game, window.pass_context, window);
     }
     void replace()
     {
         start();
-        window.animate_replacement_of_garrisoned_positions();
+        animate_replacement_of_garrisoned_positions(*window.game, window.pass_context, window);
     }
 };
 
@@ -122,7 +123,7 @@ TEST(ProtectionOfLandGarrisonPositions, WhereNoUnitCanComeACorpsIsBoughtForTheGa
         map.country(C::uk).unit_build_info->cost_array.put(100, U::corps);
         map.start();
         map.give_corps_pictures(map.window);
-        map.window.animate_protection_of_land_garrison_positions();
+        animate_protection_of_land_garrison_positions(*map.window.game, map.window.pass_context, map.window);
         const std::shared_ptr<Unit> bought = map.at(6, 5);
         EXPECT_EQ(bought != nullptr, purchases) << purchases;
         EXPECT_EQ(map.serves_garrison(6, 5), purchases) << purchases;
@@ -163,7 +164,7 @@ TEST(ReplacementOfGarrisonedPositions, ACorpsGarrisonAndAThreatenedTownAreLeftAs
         map.control(6, 1, C::germany);
         map.start();
         if (threatened_town) map.window.game->sorted_threatened_city_by_land_list.extend(MapPosition(6, 5));
-        map.window.animate_replacement_of_garrisoned_positions();
+        animate_replacement_of_garrisoned_positions(*map.window.game, map.window.pass_context, map.window);
         EXPECT_EQ(map.at(6, 5), holder) << threatened_town;
         EXPECT_EQ(map.at(6, 7), corps) << threatened_town;
     }

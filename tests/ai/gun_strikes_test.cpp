@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/pass_window.h"
+#include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "support/country_ids.h"
 #include "support/plan_ids.h"
@@ -49,7 +50,7 @@ TEST(GunStrikes, AGunFiresOnceAStrikeWhileTargetsLast)
     for (const auto& c : cases) {
         Battery map(U::artillery, c.strikes);
         map.start();
-        map.window.animate_artillery_unit_combat();
+        animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
         EXPECT_EQ(map.window.strikes_resolved, c.fired) << c.strikes;
         EXPECT_EQ(map.german_strength(), 30 - 3 * c.fired) << c.strikes;
         EXPECT_EQ(map.window.lines_starting("Combat ("), c.fired) << c.strikes;
@@ -88,9 +89,9 @@ TEST(GunStrikes, OnlyReadyGunsOfTheirKindAtWarFire)
         c.set_up(map);
         map.start();
         if (c.rocket_pass)
-            map.window.animate_rocket_unit_combat();
+            animate_rocket_unit_combat(*map.window.game, map.window.pass_context, map.window);
         else
-            map.window.animate_artillery_unit_combat();
+            animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
         EXPECT_EQ(map.window.strikes_resolved > 0, c.fires) << c.name;
         EXPECT_EQ(map.window.lines.front(), "Thinking...") << c.name;
     }
@@ -105,7 +106,7 @@ TEST(GunStrikes, AGunLostInItsStrikeLeavesItsPlan)
     map.campaign->plan_map.put(plan, 4, 2);
     map.start();
     map.window.strikes_cost(3, 10);
-    map.window.animate_artillery_unit_combat();
+    animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
     EXPECT_EQ(map.window.strikes_resolved, 1);
     EXPECT_FALSE(map.window.game->has_unit({4, 2}));
     EXPECT_EQ(map.campaign->plan_map.item(4, 2), nullptr);
@@ -129,7 +130,7 @@ TEST(GunStrikes, ABuildUpHoldsItsGunsBackUnlessTheGoalIsInReach)
         Battery map;
         map.campaign->plan_map.put(map.plan(c.plan, c.goal_x, 2), 4, 2);
         map.start();
-        map.window.animate_artillery_unit_combat();
+        animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
         EXPECT_EQ(map.window.strikes_resolved > 0, c.fires) << c.plan << " " << c.goal_x;
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ai/pass_window.h"
+#include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/country.h"
 #include "model/engineers.h"
@@ -91,7 +92,7 @@ TEST(LandUnitCombat, AUnitHoldingItsTileStrikesFromThereAsItsStrikesAndTheSweepA
         line.start();
         const int strength = line.at(5, 4).strength;
         const int points = line.unit->action_points;
-        line.window.animate_land_unit_combat();
+        animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
         EXPECT_EQ(line.attacks(), c.attacks) << c.name;
         EXPECT_EQ(line.window.strikes_resolved, c.attacks) << c.name;
         EXPECT_EQ(line.at(5, 4).strength, strength - c.attacks) << c.name;
@@ -111,7 +112,7 @@ TEST(LandUnitCombat, AUnitThatDestroysItsTargetAdvancesIntoTheCityNowInReach)
     line.resource(7, 4, R::city);
     line.start();
     line.window.strikes_cost(100);
-    line.window.animate_land_unit_combat();
+    animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
     EXPECT_FALSE(line.campaign->unit_map.item(5, 4));
     EXPECT_EQ(line.campaign->unit_map.item(7, 4), line.unit);
     EXPECT_FALSE(line.campaign->plan_map.item(4, 4)); // the plan does not follow the unit
@@ -132,7 +133,7 @@ TEST(LandUnitCombat, AFreeUnitMovesToItsBestAttackPositionAndStrikes)
     game.add_unit(line.unit, MapPosition(6, 4));
     line.leave_target(MapPosition(6, 4), line.enemy, 5, true);
     game.remove_unit(MapPosition(6, 4));
-    line.window.animate_land_unit_combat();
+    animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
     EXPECT_FALSE(line.campaign->unit_map.item(4, 4));
     EXPECT_EQ(line.attacks(), 1);
     EXPECT_EQ(line.unit->strikes, 0);
@@ -153,7 +154,7 @@ TEST(LandUnitCombat, ACityInReachIsLeftToTheUnitsAfterTheOneThatSawIt)
     line.resource(6, 5, R::city);
     line.start();
     ASSERT_EQ(line.window.game->sorted_offensive_land_unit_list.count(), 2);
-    line.window.animate_land_unit_combat();
+    animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
     EXPECT_EQ(line.campaign->unit_map.item(6, 5), later);
     EXPECT_EQ(line.campaign->unit_map.item(4, 4), line.unit);
 }

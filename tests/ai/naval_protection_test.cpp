@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/passes/protective_movement.h"
 #include "ai/reorganization_map.h"
 #include "model/resource.h"
 #include "model/transport.h"
@@ -51,7 +52,7 @@ struct Harbour : Reorganization {
         place_resource(*campaign, p.x, p.y, R::port, T::land_and_water, 5)->name = name;
         window.game->calculate_naval_connection_map(true);
     }
-    void run() { window.animate_protective_movement_of_naval_units(); }
+    void run() { animate_protective_movement_of_naval_units(*window.game, window.pass_context, window); }
     Game& rules() { return *window.game; }
     // A transport of the side at the position with a British corps aboard.
     std::shared_ptr<Transport> loaded(int x, int y, int kind = U::transport)

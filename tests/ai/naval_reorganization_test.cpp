@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ai/passes/reorganization.h"
 #include "ai/reorganization_map.h"
 #include "model/resource.h"
 #include "support/country_ids.h"
@@ -79,7 +80,7 @@ TEST(NavalReorganization, ShipsSailForASafePortOrTheirPlansGoal)
             t.assign(plan, start.x, start.y);
         }
 
-        t.window.handle_naval_unit_reorganization();
+        handle_naval_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         const std::vector<std::string> expected =
             c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
@@ -115,7 +116,7 @@ TEST(NavalReorganization, TransportsAndSpentShipsAreNoCandidatesAndTheDotsCountT
     auto first = t.ours(3, 6, U::cruiser);
     auto second = t.ours(4, 7, U::carrier);
 
-    t.window.handle_naval_unit_reorganization();
+    handle_naval_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
     std::vector<std::string> dots;
     for (const std::string& line : t.window.working_lines)

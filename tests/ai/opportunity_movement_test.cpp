@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai/pass_window.h"
+#include "ai/passes/pass_step.h"
 #include "ai/target_map.h"
 #include "model/engineers.h"
 #include "model/paratroops.h"
@@ -52,7 +53,7 @@ TEST(OpportunityMovement, AUnitTakesAnEmptyEnemyCityBeforeAMineBesideIt)
     map.resource(5, 4, R::mine);
     map.resource(6, 4, R::city);
     map.start();
-    map.window.animate_opportunity_movement(nullptr);
+    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
     EXPECT_EQ(map.campaign->unit_map.item(6, 4), corps);
     EXPECT_EQ(map.window.lines.front(), "Thinking...");
     EXPECT_NE(std::find(map.window.lines.begin(), map.window.lines.end(), "Opportunity(1): Corps -> City"),
@@ -65,7 +66,7 @@ TEST(OpportunityMovement, WithoutATownInReachTheMineBesideIsTaken)
     auto corps = map.mover(4, 4);
     map.resource(5, 4, R::mine);
     map.start();
-    map.window.animate_opportunity_movement(nullptr);
+    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
     EXPECT_EQ(map.campaign->unit_map.item(5, 4), corps);
     EXPECT_NE(std::find(map.window.lines.begin(), map.window.lines.end(), "Opportunity(1): Corps -> Mine"),
               map.window.lines.end());
@@ -107,7 +108,7 @@ TEST(OpportunityMovement, OnlyReadyFightingUnitsFreeOfGarrisonsGo)
         c.set_up(map, *unit);
         map.resource(6, 4, R::city);
         map.start();
-        map.window.animate_opportunity_movement(nullptr);
+        animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
         EXPECT_EQ(map.campaign->unit_map.item(6, 4) == unit, c.goes) << c.name;
         if (c.goes) {
             EXPECT_FALSE(map.campaign->plan_map.item(4, 4)) << c.name; // the plan entry is gone
@@ -128,7 +129,7 @@ TEST(OpportunityMovement, AUnitHoldingATownThatAnEnemyCanReachStays)
         map.german(2, 4, U::army);
         map.resource(6, 4, R::city);
         map.start();
-        map.window.animate_opportunity_movement(nullptr);
+        animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
         EXPECT_EQ(map.campaign->unit_map.item(6, 4) == corps, c.goes) << c.kind;
     }
 }
@@ -144,7 +145,7 @@ TEST(OpportunityMovement, AMineThatAUnitOfTheSideHoldsIsNoTarget)
     map.resource(5, 4, R::mine);
     auto holder = map.briton(5, 4, U::artillery);
     map.start();
-    map.window.animate_opportunity_movement(nullptr);
+    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
     EXPECT_TRUE(map.window.replay_refusals.is_empty()) << map.window.replay_refusals.first();
     EXPECT_EQ(map.campaign->unit_map.item(4, 4), corps);
     EXPECT_EQ(map.campaign->unit_map.item(5, 4), holder);
@@ -159,7 +160,8 @@ TEST(OpportunityMovement, AStopPositionLeavesItAndTheUnitsBeforeIt)
     // One city that each of them can reach: the last of the list gets it.
     map.resource(5, 4, R::city);
     map.start();
-    map.window.animate_opportunity_movement(std::make_shared<MapPosition>(3, 4));
+    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window,
+                                 std::make_shared<MapPosition>(3, 4));
     EXPECT_EQ(map.campaign->unit_map.item(5, 4), third);
     EXPECT_EQ(map.campaign->unit_map.item(3, 4), second);
     EXPECT_EQ(map.campaign->unit_map.item(3, 3), first);
@@ -169,7 +171,8 @@ TEST(OpportunityMovement, AStopPositionLeavesItAndTheUnitsBeforeIt)
     last.mover(3, 4);
     last.resource(5, 4, R::city);
     last.start();
-    last.window.animate_opportunity_movement(std::make_shared<MapPosition>(3, 4));
+    animate_opportunity_movement(*last.window.game, last.window.pass_context, last.window,
+                                 std::make_shared<MapPosition>(3, 4));
     EXPECT_EQ(last.window.lines, std::vector<std::string>{"Thinking..."});
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/pass_window.h"
+#include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/country.h"
 #include "model/paratroops.h"
@@ -97,7 +98,7 @@ TEST(ParatroopDrops, AUnitIsReadiedForAGoalBeyondItsWalk)
         auto plan = drop.plan(c.kind, c.goal.first, c.goal.second);
         Game& game = drop.start();
         ASSERT_GT(game.calculate_distance_between_land_positions({1, 3}, {9, 3}, true, false) - 1.0f, 2.0f);
-        drop.window.animate_paratroop_unit_combat();
+        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
         EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
         EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? plan : nullptr) << c.name;
         EXPECT_EQ(drop.unit->action_points, c.readied ? 0 : 3) << c.name;
@@ -112,7 +113,7 @@ TEST(ParatroopDrops, AReadiedUnitDropsOntoItsGoal)
     drop.readied();
     auto plan = drop.plan_at_unit(P::offensive, {7, 3});
     drop.start();
-    drop.window.animate_paratroop_unit_combat();
+    animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
     EXPECT_EQ(drop.where(), Cell(7, 3));
     EXPECT_FALSE(drop.unit->prepared);
     EXPECT_TRUE(drop.unit->unloaded);
@@ -146,7 +147,7 @@ TEST(ParatroopDrops, WeatherAndOtherPlansKeepItOnTheGround)
         drop.readied();
         drop.plan_at_unit(c.kind, {7, 3});
         drop.start();
-        drop.window.animate_paratroop_unit_combat();
+        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
         EXPECT_EQ(drop.where() != Cell(1, 3), c.drops) << c.name;
         EXPECT_EQ(drop.unit->prepared, !c.drops) << c.name;
     }
@@ -162,7 +163,7 @@ TEST(ParatroopDrops, WithoutAPlanItStrikesFromWhereItStands)
     drop.unit->action_points = 1;
     auto enemy = drop.german(2, 3, U::corps);
     drop.start();
-    drop.window.animate_paratroop_unit_combat();
+    animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
     ASSERT_EQ(drop.combats.size(), 1u);
     EXPECT_EQ(drop.combats[0], std::make_pair(Cell(1, 3), Cell(2, 3)));
     EXPECT_EQ(enemy->strength, 7);
@@ -180,7 +181,7 @@ TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
     drop.plan_at_unit(P::offensive, {7, 3});
     auto enemy = drop.german(7, 3, U::corps);
     Game& game = drop.start();
-    drop.window.animate_paratroop_unit_combat();
+    animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
     const Cell landed = drop.where();
     ASSERT_NE(landed, Cell(1, 3));
     EXPECT_EQ(game.calculate_distance_between_positions({landed.first, landed.second}, {7, 3}), 1.0f);
@@ -236,7 +237,7 @@ TEST(ParatroopDrops, AHeldLandingGoalWaitsForHalfItsTransports)
         }
         Game& game = drop.start();
         ASSERT_EQ(game.calculate_distance_between_positions({15, 7}, {9, 7}), 3.0f);
-        drop.window.animate_paratroop_unit_combat();
+        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
         EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
         EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? landing : nullptr) << c.name;
     }
@@ -264,7 +265,7 @@ TEST(ParatroopDrops, AHiddenEnemyAtTheLandingEndsTheDrop)
                       game.calculate_estimated_defender_losses({7, 4}, {7, 3}, true, false, false),
                   ambush);
         game.remove_unit({7, 3});
-        drop.window.animate_paratroop_unit_combat();
+        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
 
         EXPECT_EQ(drop.where(), Cell(7, 3)) << ambush;
         EXPECT_NE(std::find(drop.window.calls.begin(), drop.window.calls.end(), "highlight 7,4"),

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ai/pass_window.h"
+#include "ai/passes/pass_step.h"
 #include "ai/target_map.h"
 #include "model/country.h"
 #include "support/country_ids.h"
@@ -64,7 +65,7 @@ TEST(PassAttack, AUnitStrikesTheSameTargetWhileItHasStrikesAndTheTargetStands)
         map.start();
         map.window.strikes_cost(1); // the target survives every strike
         const int strength = map.at(5, 2).strength;
-        map.window.attack_with_artillery_support(map.from);
+        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
         EXPECT_EQ(map.window.strikes_resolved, c.attacks) << c.strikes;
         EXPECT_EQ(map.at(5, 2).strength, strength - c.attacks) << c.strikes;
         EXPECT_EQ(map.corps->strikes, c.strikes_left) << c.strikes;
@@ -79,7 +80,7 @@ TEST(PassAttack, ATargetDestroyedMakesWayForTheNextAndALostAttackerStops)
         Front map(3, true);
         map.start();
         map.window.strikes_cost(100);
-        map.window.attack_with_artillery_support(map.from);
+        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
         EXPECT_FALSE(map.has(5, 2));
         EXPECT_FALSE(map.has(3, 2));
         EXPECT_EQ(map.window.strikes_resolved, 2); // no third target
@@ -89,7 +90,7 @@ TEST(PassAttack, ATargetDestroyedMakesWayForTheNextAndALostAttackerStops)
         Front map(3, true);
         map.start();
         map.window.strikes_cost(1, 100); // the attacker falls in its first attack
-        map.window.attack_with_artillery_support(map.from);
+        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
         EXPECT_FALSE(map.has(4, 2));
         EXPECT_EQ(map.window.strikes_resolved, 1);
         EXPECT_EQ(map.corps->strikes, 0);
@@ -100,7 +101,7 @@ TEST(PassAttack, TheCombatLineShowsThePassTagOrTheChoosingRule)
 {
     Front map(1);
     map.start();
-    map.window.attack_with_artillery_support(map.from, "9");
+    attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from, "9");
     EXPECT_EQ(map.window.lines_starting("Combat (9): Corps -> "), 1);
     EXPECT_EQ(map.window.lines.back(), ""); // the line is cleared after the attack
 }
@@ -128,7 +129,7 @@ TEST(PassAttack, EnemyGunsInReachFireFirstAndAreSpent)
             }
         };
         const int strength = map.corps->strength;
-        map.window.attack_with_artillery_support(map.from);
+        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
         EXPECT_EQ(fire, 1) << c.fire_cost;
         EXPECT_EQ(map.window.strikes_resolved, c.resolved) << c.fire_cost;
         EXPECT_EQ(map.has(5, 2), !c.attacked) << c.fire_cost;
@@ -156,7 +157,7 @@ TEST(PassAttack, GunsThatAreTheTargetAndFallToTheirOwnFireAreNotAttacked)
     map.window.strike = [&](const MapPosition& a, const MapPosition&) {
         if (a == map.east) guns->strength = 0;
     };
-    map.window.strike_with_artillery_support(map.from, map.east, true, "1");
+    strike_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from, map.east, true, "1");
     EXPECT_EQ(map.window.strikes_resolved, 1); // the fire only
     EXPECT_TRUE(map.window.replay_refusals.is_empty());
     EXPECT_FALSE(map.has(map.east.x, map.east.y));
@@ -172,7 +173,8 @@ TEST(PassAttack, GunsDoNotFireAtArtilleryOrAircraft)
         auto guns = map.guns();
         map.play_in(map.window);
         map.window.strikes_cost(1);
-        map.window.strike_with_artillery_support(map.from, map.east, true, "1");
+        strike_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from, map.east, true,
+                                      "1");
         EXPECT_EQ(map.window.strikes_resolved, 1) << type;
         EXPECT_EQ(guns->action_points, 3) << type;
     }
@@ -190,7 +192,7 @@ TEST(PassAttack, AStrikeAfterContactIsOneAttackWithoutGunsAndLeavesTheStrikes)
         map.campaign->country_array.item(C::uk)->activation = c.activation;
         map.start();
         map.window.strikes_cost(1);
-        map.window.strike_after_pass_move(map.from);
+        strike_after_pass_move(*map.window.game, map.window.pass_context, map.window, map.from);
         EXPECT_EQ(map.window.strikes_resolved, c.attacks) << c.activation;
         EXPECT_EQ(map.corps->strikes, 3) << c.activation;
         EXPECT_EQ(guns->action_points, 3) << c.activation;
@@ -224,7 +226,8 @@ TEST(PassAttack, AMoveEndsInTheAttacksThePassAllows)
         const bool allowed = c.rule_allows;
         choices.attack_rule = [allowed](const Unit&) { return allowed; };
         map.window.unit_movement_list = game.calculate_unit_movement_range_list(*map.corps, map.home, PositionList());
-        const auto end = map.window.move_pass_unit(map.home, map.from, choices);
+        const auto end =
+            move_pass_unit(*map.window.game, map.window.pass_context, map.window, map.home, map.from, choices);
         ASSERT_TRUE(end) << c.name;
         EXPECT_EQ(*end, map.from) << c.name;
         EXPECT_FALSE(map.window.pass_context.last_pass_move.contact) << c.name;

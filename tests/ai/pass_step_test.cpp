@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ai/ai_window.h"
+#include "ai/passes/pass_step.h"
 #include "events/plan_event.h"
 #include "model/country.h"
 #include "model/hq.h"
@@ -65,7 +66,8 @@ TEST_F(PassStep, AUnitGoesToItsGoalThroughThePlayedReplayAndSaysSo)
 {
     place_resource(*campaign, 3, 1, R::city)->name = "Dover";
 
-    const auto end = window.pass_step(MapPosition(1, 1), MapPosition(3, 1), choices, progress);
+    const auto end =
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(3, 1), choices, progress);
 
     ASSERT_TRUE(end);
     EXPECT_EQ(*end, MapPosition(3, 1));
@@ -81,11 +83,14 @@ TEST_F(PassStep, AUnitGoesToItsGoalThroughThePlayedReplayAndSaysSo)
 TEST_F(PassStep, AGoalOutOfReachOrRefusedLeavesTheUnitWhereItIsAndSaysNothing)
 {
     choices.operational = OperationalMoves::none;
-    EXPECT_FALSE(window.pass_step(MapPosition(1, 1), MapPosition(7, 3), choices, progress));
+    EXPECT_FALSE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(7, 3), choices, progress));
 
     choices.accepts = [](const MapPosition& from, const MapPosition& to) { return to.x - from.x > 2; };
-    EXPECT_FALSE(window.pass_step(MapPosition(1, 1), MapPosition(2, 1), choices, progress));
-    EXPECT_FALSE(window.pass_step(MapPosition(1, 1), MapPosition(1, 1), {}, progress));
+    EXPECT_FALSE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(2, 1), choices, progress));
+    EXPECT_FALSE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(1, 1), {}, progress));
 
     EXPECT_EQ(at(1, 1), corps.get());
     EXPECT_TRUE(window.working_lines.empty());
@@ -95,7 +100,8 @@ TEST_F(PassStep, AGoalOutOfReachOrRefusedLeavesTheUnitWhereItIsAndSaysNothing)
 TEST_F(PassStep, AnAnnouncedHqMoveIsNotedForPassesThatMoveOneHqOnly)
 {
     std::shared_ptr<Unit> hq = place_unit(*campaign, 5, 3, C::uk, U::hq);
-    ASSERT_TRUE(window.pass_step(MapPosition(5, 3), MapPosition(6, 3), choices, progress));
+    ASSERT_TRUE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(5, 3), MapPosition(6, 3), choices, progress));
     EXPECT_TRUE(progress.hq_moved);
 }
 
@@ -109,7 +115,8 @@ TEST_F(PassStep, ThePlanEntryAndTheRouteGoWithTheUnitWhenThePassSaysSo)
     choices.ends_unit_turn = true;
     corps->strikes = 2;
 
-    ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(2, 2), choices, progress));
+    ASSERT_TRUE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(2, 2), choices, progress));
 
     EXPECT_EQ(campaign->plan_map.item(2, 2), plan);
     EXPECT_EQ(campaign->plan_map.item(1, 1), nullptr);
@@ -121,7 +128,8 @@ TEST_F(PassStep, ThePlanEntryAndTheRouteGoWithTheUnitWhenThePassSaysSo)
     choices.carries_waypoints = false;
     place_unit(*campaign, 6, 2, C::uk, U::army);
     campaign->plan_map.put(plan, 6, 2);
-    ASSERT_TRUE(window.pass_step(MapPosition(6, 2), MapPosition(7, 2), choices, progress));
+    ASSERT_TRUE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(6, 2), MapPosition(7, 2), choices, progress));
     EXPECT_EQ(campaign->plan_map.item(6, 2), plan);
     EXPECT_EQ(campaign->plan_map.item(7, 2), nullptr);
 }
@@ -153,7 +161,9 @@ TEST_F(PassStep, AUnitThatLeavesItsPlanTakesItsShareOutAndMayShrinkIt)
         ASSERT_EQ(plan->size, 1);
         choices.before_plan_removal = c.shrinks ? shrink_plan_for_unit : nullptr;
 
-        ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(2, 2), choices, progress)) << c.unit_type;
+        ASSERT_TRUE(pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(2, 2), choices,
+                              progress))
+            << c.unit_type;
 
         EXPECT_EQ(plan->size, 0) << c.unit_type;
         EXPECT_EQ(plan->initial_size, c.initial_size_after) << c.unit_type << " in plan kind " << c.plan_kind;
@@ -165,8 +175,8 @@ TEST_F(PassStep, AUnitThatLeavesItsPlanTakesItsShareOutAndMayShrinkIt)
 TEST_F(PassStep, TheSearchingDotsPulseOneToThree)
 {
     std::string dots = progress.dots;
-    for (int i = 0; i < 4; ++i) window.draw_searching_text(dots);
-    window.draw_pass_opening_line();
+    for (int i = 0; i < 4; ++i) draw_searching_text(window, dots);
+    draw_pass_opening_line(window);
     EXPECT_EQ(window.working_lines,
               (std::vector<std::string>{"Thinking.", "Thinking..", "Thinking...", "Thinking.", "Thinking..."}));
 }
@@ -205,7 +215,8 @@ TEST_F(PassStep, TheThinkingLineNamesTheUnitAndTheGoalAsTheFogOfWarAllows)
         campaign->ai_fog_of_war_map.put(static_cast<Fog>(c.unseen_to), 3, 1);
         choices.unit_kind_only_under_fog = c.kind_only_under_fog;
         choices.names_goal = c.names_goal;
-        EXPECT_EQ(window.pass_thinking_line(*corps, MapPosition(1, 1), MapPosition(3, 1), MapPosition(7, 2), choices),
+        EXPECT_EQ(pass_thinking_line(*window.game, window, *corps, MapPosition(1, 1), MapPosition(3, 1),
+                                     MapPosition(7, 2), choices),
                   c.expected)
             << c.what;
     }
@@ -223,7 +234,8 @@ TEST_F(PassStep, AnOperationalMoveCostsTheRailPercentageLessInfrastructure)
         campaign->movement_cost_list.put_i_th(c.percentage, 19);
         uk().research->increment_array.put(c.increment, 15);
         uk().research->level_array.put(c.level, 15);
-        EXPECT_EQ(window.operational_move_cost(*corps), c.expected) << c.cost << " at " << c.percentage;
+        EXPECT_EQ(operational_move_cost(*window.game->campaign, *corps), c.expected)
+            << c.cost << " at " << c.percentage;
     }
 }
 
@@ -254,11 +266,11 @@ TEST_F(PassStep, OperationalMovesFollowTheCampaignsRules)
         dynamic_cast<LandUnit&>(*corps).unloaded = c.unloaded;
         uk().mpp = c.mpp;
         corps->supply = c.supply;
-        EXPECT_EQ(window.operational_move_allowed(*corps, MapPosition(1, 1)), c.expected) << c.what;
+        EXPECT_EQ(operational_move_allowed(*window.game, *corps, MapPosition(1, 1)), c.expected) << c.what;
     }
     campaign->operational_movement_land = false;
     uk().mpp = 500;
-    EXPECT_FALSE(window.operational_move_allowed(*corps, MapPosition(1, 1)));
+    EXPECT_FALSE(operational_move_allowed(*window.game, *corps, MapPosition(1, 1)));
 }
 
 TEST_F(PassStep, AnOperationalMoveTakesThePriceAndSomeMorale)
@@ -271,7 +283,8 @@ TEST_F(PassStep, AnOperationalMoveTakesThePriceAndSomeMorale)
     choices.operational = OperationalMoves::land;
     choices.mpp_text_after_operational_move = true;
 
-    const auto end = window.pass_step(MapPosition(1, 1), MapPosition(9, 5), choices, progress);
+    const auto end =
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(9, 5), choices, progress);
 
     ASSERT_TRUE(end);
     EXPECT_EQ(*end, MapPosition(9, 5));
@@ -288,7 +301,8 @@ TEST_F(PassStep, AHiddenEnemyOnTheWayStopsTheUnitAndShowsItself)
     place_unit(*campaign, 3, 2, C::germany, U::corps);
     campaign->fog_of_war_map.put(Fog::hidden, 3, 2); // not seen by the Allies
 
-    const auto end = window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress);
+    const auto end =
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(5, 1), choices, progress);
 
     EXPECT_EQ(at(5, 1), nullptr);
     const bool shown =
@@ -310,7 +324,8 @@ TEST_F(PassStep, AHiddenEnemyMetOnATileOfItsOwnSideStopsTheUnitBeforeIt)
     campaign->fog_of_war_map.put(Fog::hidden, 3, 2);
     const std::shared_ptr<Unit> held = place_unit(*campaign, 3, 1, C::uk, U::corps);
 
-    const auto end = window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress);
+    const auto end =
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(5, 1), choices, progress);
 
     EXPECT_TRUE(window.replay_refusals.is_empty());
     EXPECT_EQ(at(3, 1), held.get());
@@ -327,7 +342,7 @@ TEST_F(PassStep, AFarGoalSendsTheUnitAsNearAsTheSearchFinds)
     choices.search = NearestTileSearch{};
     const float before = window.game->calculate_distance_between_positions(MapPosition(1, 1), goal);
 
-    const auto end = window.pass_step(MapPosition(1, 1), goal, choices, progress);
+    const auto end = pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), goal, choices, progress);
 
     ASSERT_TRUE(end);
     EXPECT_EQ(at(end->x, end->y), corps.get());
@@ -335,7 +350,7 @@ TEST_F(PassStep, AFarGoalSendsTheUnitAsNearAsTheSearchFinds)
     EXPECT_EQ(window.working_lines, std::vector<std::string>{"Protective movement(4): 1st Corps -> (10,6)"});
 
     choices.accepts = [](const MapPosition&, const MapPosition& to) { return to.x > 20; };
-    EXPECT_FALSE(window.pass_step(*end, goal, choices, progress));
+    EXPECT_FALSE(pass_step(*window.game, window.pass_context, window, *end, goal, choices, progress));
 }
 
 TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
@@ -344,7 +359,8 @@ TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
     place_unit(*campaign, 3, 2, C::germany, U::corps);
     campaign->fog_of_war_map.put(Fog::hidden, 3, 2);
 
-    ASSERT_TRUE(window.pass_step(MapPosition(1, 1), MapPosition(5, 1), choices, progress));
+    ASSERT_TRUE(
+        pass_step(*window.game, window.pass_context, window, MapPosition(1, 1), MapPosition(5, 1), choices, progress));
     EXPECT_TRUE(window.pass_context.last_pass_move.contact);
 
     // An enemy beside the end that the pass does not look for.
@@ -352,7 +368,8 @@ TEST_F(PassStep, TheLastMoveTellsWhetherItMetAnEnemyAndWhetherItWasStruckFirst)
     place_unit(*campaign, 9, 5, C::germany, U::corps);
     campaign->fog_of_war_map.put(Fog::hidden, 9, 5);
     choices.meets_hidden_enemies = false;
-    const auto end = window.pass_step(MapPosition(6, 5), MapPosition(7, 5), choices, progress);
+    const auto end =
+        pass_step(*window.game, window.pass_context, window, MapPosition(6, 5), MapPosition(7, 5), choices, progress);
     ASSERT_TRUE(end);
     EXPECT_EQ(*end, MapPosition(7, 5));
     EXPECT_FALSE(window.pass_context.last_pass_move.contact);
@@ -374,8 +391,9 @@ TEST_F(PassStep, AnEnemyWarshipBesideTheEndIsMetWhereThePassLooksForOne)
         const MapPosition from = looks ? MapPosition(3, 1) : MapPosition(1, 1);
         const MapPosition to = looks ? MapPosition(3, 2) : MapPosition(3, 1);
         coast->unit_map.item(from.x, from.y)->action_points = 3;
-        window.prepare_pass_movement(*coast->unit_map.item(from.x, from.y), from, OperationalMoves::none);
-        ASSERT_TRUE(window.move_pass_unit(from, to, choices)) << looks;
+        prepare_pass_movement(*window.game, window.pass_context, *coast->unit_map.item(from.x, from.y), from,
+                              OperationalMoves::none);
+        ASSERT_TRUE(move_pass_unit(*window.game, window.pass_context, window, from, to, choices)) << looks;
         EXPECT_EQ(window.pass_context.last_pass_move.contact, looks) << looks;
     }
 }
@@ -407,7 +425,7 @@ TEST_F(PassStep, AUnitTheReplayStopsShortOfItsPathsEndMeetsTheEnemyThereAndKeeps
     ASSERT_FALSE(replay_path.is_empty());
     ASSERT_EQ(*replay_path.last(), beside_hidden) << "the replay's way passes beside it";
 
-    const auto end = window.move_pass_unit(from, to, choices);
+    const auto end = move_pass_unit(*window.game, window.pass_context, window, from, to, choices);
 
     ASSERT_TRUE(end) << "the unit is not lost";
     EXPECT_EQ(*end, beside_hidden);

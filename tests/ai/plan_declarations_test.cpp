@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai/ai_window.h"
+#include "ai/passes/plan_passes.h"
 #include "events/plan_event.h"
 #include "model/country.h"
 #include "support/country_ids.h"
@@ -58,13 +59,13 @@ protected:
 TEST_F(PlanDeclarations, ABuildUpOffensiveMaturesIntoAnOffensiveAndDeclaresWarOnTheGoalsOwner)
 {
     auto waiting = plan(2, C::uk, MapPosition(20, 5), 3, 2);
-    window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*window.game, window);
     EXPECT_EQ(waiting->id, 2);
     EXPECT_EQ(waiting->turns_passed, 2);
     EXPECT_EQ(declarations(), 0);
 
     waiting->turns_passed = 3;
-    window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*window.game, window);
     EXPECT_EQ(waiting->id, 8);
     EXPECT_EQ(waiting->turns_passed, 0);
     EXPECT_EQ(waiting->steal, 0);
@@ -84,7 +85,7 @@ TEST_F(PlanDeclarations, BuildUpsBecomeTheirOperationsWithoutWar)
     const Case cases[] = {{3, 10}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {0, 0}, {1, 1}, {9, 9}, {11, 11}, {14, 14}};
     std::vector<std::shared_ptr<PlanEvent>> plans;
     for (const Case& c : cases) plans.push_back(plan(c.kind, C::uk, MapPosition(20, 5), 1, 1));
-    window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*window.game, window);
     for (size_t i = 0; i < plans.size(); ++i) {
         EXPECT_EQ(plans[i]->id, cases[i].operation) << cases[i].kind;
         const bool changed = cases[i].kind != cases[i].operation;
@@ -103,7 +104,7 @@ TEST_F(PlanDeclarations, AWarIsDeclaredOnceAndOnlyForTheSideToMoveAndOnlyOnANeut
     auto first = plan(2, C::uk, MapPosition(20, 7), 1, 1);
     auto second = plan(2, C::uk, MapPosition(20, 8), 1, 1);
 
-    window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*window.game, window);
 
     EXPECT_EQ(axis_plan->id, 2);
     EXPECT_EQ(axis_plan->turns_passed, 5);
@@ -132,7 +133,7 @@ TEST_F(PlanDeclarations, NoWarIsDeclaredOnThePlannerOrItsOwnSide)
         tile(*campaign, 20, y).country_id = c.owner;
         plans.push_back(plan(2, c.planner, MapPosition(20, y++), 1, 1));
     }
-    window.handle_plan_declarations_of_war();
+    handle_plan_declarations_of_war(*window.game, window);
     for (size_t i = 0; i < plans.size(); ++i) {
         EXPECT_EQ(plans[i]->id, 8) << i;
         EXPECT_EQ(country(cases[i].owner).activation == Country::at_war, cases[i].declared) << i;
@@ -153,7 +154,7 @@ TEST_F(PlanDeclarations, TheMapIsCentredOnAGoalNearTheEdgeOfTheViewOnly)
         country(C::norway).activation = 10;
         tile(*campaign, goal.x, goal.y).country_id = C::norway;
         plan(2, C::uk, goal, 0, 0);
-        window.handle_plan_declarations_of_war();
+        handle_plan_declarations_of_war(*window.game, window);
         const std::string centring = "center " + testing::AiWindow::cell(goal) + " redraw";
         const bool centred = std::find(window.calls.begin(), window.calls.end(), centring) != window.calls.end();
         EXPECT_EQ(centred, expected) << goal.x << "," << goal.y;

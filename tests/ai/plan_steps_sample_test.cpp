@@ -2,6 +2,7 @@
 // fire, and the plan map is left sound: every entry on a unit, of a plan in play and of the unit's side.
 #include <gtest/gtest.h>
 
+#include "ai/passes/plan_passes.h"
 #include "fixtures/computer_assessment.h"
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
@@ -31,9 +32,9 @@ TEST(PlanStepsOnTheSampleCampaign, EverySideGarrisonsItsCapitalAndLeavesASoundPl
         campaign->set_axis_turn(axis);
         fixtures::assess(game);
 
-        window.handle_plan_removals();
-        window.handle_plan_primary_assignment();
-        window.handle_plan_secondary_assignment();
+        handle_plan_removals(*window.game, window);
+        handle_plan_primary_assignment(*window.game, window);
+        handle_plan_secondary_assignment(*window.game);
 
         const int capital_holder = axis ? CountryIdConstants::germany : CountryIdConstants::france;
         bool garrisoned = false;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/passes/protective_choices.h"
+#include "ai/passes/protective_movement.h"
 #include "ai/protective_fixture.h"
 #include "model/engineers.h"
 
@@ -59,8 +61,14 @@ TEST(CityProtectionTargets, AnEmptyOwnTownThatTheEnemyCouldReachIsDefended)
         map.town(6, 5, c.kind);
         c.set_up(map);
         ProtectiveWindow& window = map.start();
-        EXPECT_EQ(window.city_protection_target(MapPosition(6, 5), false), c.city_sweep) << c.name;
-        EXPECT_EQ(window.city_protection_target(MapPosition(6, 5), true), c.capital_sweep) << c.name;
+        EXPECT_EQ(ProtectiveMovement(*window.game, window.pass_context, window)
+                      .city_protection_target(MapPosition(6, 5), false),
+                  c.city_sweep)
+            << c.name;
+        EXPECT_EQ(ProtectiveMovement(*window.game, window.pass_context, window)
+                      .city_protection_target(MapPosition(6, 5), true),
+                  c.capital_sweep)
+            << c.name;
     }
 }
 
@@ -91,8 +99,14 @@ TEST(CityProtectionTargets, ADefenderLeavesATownOnlyWhenNoEnemyCouldReachIt)
         map.unit(2, 5, U::corps);
         map.unit(2, c.threatened ? 2 : 1, U::corps, C::germany);
         ProtectiveWindow& window = map.start();
-        EXPECT_EQ(window.defender_may_leave(MapPosition(2, 5), false), c.leaves) << c.name;
-        EXPECT_EQ(window.defender_may_leave(MapPosition(2, 5), true), c.leaves_in_city_blocks) << c.name;
+        EXPECT_EQ(
+            ProtectiveMovement(*window.game, window.pass_context, window).defender_may_leave(MapPosition(2, 5), false),
+            c.leaves)
+            << c.name;
+        EXPECT_EQ(
+            ProtectiveMovement(*window.game, window.pass_context, window).defender_may_leave(MapPosition(2, 5), true),
+            c.leaves_in_city_blocks)
+            << c.name;
     }
 }
 
@@ -112,7 +126,7 @@ struct ThreatenedCity : ProtectiveMap {
     ProtectiveWindow& run()
     {
         ProtectiveWindow& ran = start();
-        ran.animate_protection_of_cities_and_fortifications();
+        animate_protection_of_cities_and_fortifications(*ran.game, ran.pass_context, ran);
         return ran;
     }
 };

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/passes/pass_step.h"
+#include "ai/passes/protective_choices.h"
+#include "ai/passes/protective_movement.h"
 #include "ai/protective_fixture.h"
 #include "ai/target_map.h"
 #include "model/country.h"
@@ -33,14 +36,14 @@ struct MoveIntoContact : TargetMap {
     // moves operationally.
     void move(UnitKindSet attackers, bool by_rail = false)
     {
-        window.prepare_pass_movement(*mover, home, OperationalMoves::none);
+        prepare_pass_movement(*window.game, window.pass_context, *mover, home, OperationalMoves::none);
         if (by_rail) window.unit_movement_list.wipe_out();
         ProtectiveMoveChoices how;
         how.step.key = "#PROTECT_CITIES=";
         how.step.tag = "(1): ";
         how.attackers = attackers;
         PassProgress progress;
-        window.protective_move(home, end, end, how, progress);
+        ProtectiveMovement(*window.game, window.pass_context, window).protective_move(home, end, end, how, progress);
     }
     bool enemy_stands() const { return campaign->unit_map.item(enemy.x, enemy.y) != nullptr; }
 };
@@ -115,7 +118,7 @@ TEST(ProtectiveAttacks, ADefenderThatWalksIntoAnEmptyTownAttacksUnlessItIsAGun)
         MoveIntoContact map(c.kind, true);
         map.mover->name.clear();
         map.window.texts.insert({{"#ANTI_TANK=", "Anti-tank"}, {"#ARTILLERY=", "Artillery"}, {"#ROCKETS=", "Rockets"}});
-        map.window.animate_protection_of_cities_and_fortifications();
+        animate_protection_of_cities_and_fortifications(*map.window.game, map.window.pass_context, map.window);
         EXPECT_EQ(map.campaign->unit_map.item(map.end.x, map.end.y), map.mover) << c.kind;
         EXPECT_NE(std::find(map.window.working_lines.begin(), map.window.working_lines.end(), c.line),
                   map.window.working_lines.end())
@@ -141,14 +144,15 @@ TEST(ProtectiveAttacks, AUnitPutStraightOntoItsTileMeetsAHiddenEnemyUnlessItFlie
         ProtectiveWindow& window = map.start();
         window.game->options->fog_of_war = true;
         map.campaign->fog_of_war_map.put(Fog::hidden, 5, 5);
-        window.prepare_pass_movement(*unit, MapPosition(2, 5), OperationalMoves::none);
+        prepare_pass_movement(*window.game, window.pass_context, *unit, MapPosition(2, 5), OperationalMoves::none);
         ProtectiveMoveChoices how;
         how.step.key = "#PROTECTIVE_MOVEMENT=";
         how.step.tag = "(3): ";
         how.attackers = UnitKindSet();
         PassProgress progress;
-        window.special_unit_move(MapPosition(2, 5), MapPosition(4, 5), MapPosition(4, 5), UnitKindSet{U::hq}, how,
-                                 progress);
+        ProtectiveMovement(*window.game, window.pass_context, window)
+            .special_unit_move(MapPosition(2, 5), MapPosition(4, 5), MapPosition(4, 5), UnitKindSet{U::hq}, how,
+                               progress);
         EXPECT_EQ(map.at(4, 5), unit) << c.kind;
         const bool splash = std::any_of(window.calls.begin(), window.calls.end(), [](const std::string& call) {
             return call.rfind("splash 1000 Surprise", 0) == 0;

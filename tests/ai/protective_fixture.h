@@ -46,11 +46,6 @@ public:
                  {"#COMBAT=", "Combat"},
                  {"#SURPRISE_ENEMY_CONTACT=", "Surprise"}};
     }
-    using AnimateProtectiveMovement::city_protection_target;
-    using AnimateProtectiveMovement::defender_may_leave;
-    using AnimateProtectiveMovement::purchase_city_defender;
-    using AnimateProtectiveMovement::protective_move;
-    using AnimateProtectiveMovement::special_unit_move;
 };
 
 using C = CountryIdConstants;

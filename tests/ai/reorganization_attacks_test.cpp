@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "ai/passes/fortification.h"
+#include "ai/passes/reorganization.h"
 #include "ai/reorganization_map.h"
 #include "ai/target_map.h"
 #include "model/combat_target_struct.h"
@@ -89,7 +91,7 @@ TEST(ReorganizationAttacks, ALandUnitThatEndsItsMoveWithinReachOfTheEnemyAttacks
         t.assign(plan, 4, 4);
         if (!c.at_war) t.uk().activation = 50;
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         const MapPosition end = t.where(unit);
         ASSERT_FALSE(end == MapPosition(4, 4)) << "type " << c.type;
@@ -122,7 +124,7 @@ TEST(ReorganizationAttacks, AWarshipAttacksFromWhereItsMoveEndsWhenItsCountryIsA
         t.assign(t.plan(P::offensive, {goal}), 4, 5);
         if (!at_war) t.uk().activation = 50;
 
-        t.window.handle_naval_unit_reorganization();
+        handle_naval_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         ASSERT_FALSE(t.where(ship) == MapPosition(4, 5)) << "at war " << at_war;
         EXPECT_EQ(t.attacks(), at_war ? 1 : 0) << "at war " << at_war;
@@ -144,7 +146,7 @@ TEST(ReorganizationAttacks, AnEngineerFightsWhereItsMoveEndsAndStartsBuildingOnc
         t.assign(plan, 4, 4);
         if (!at_war) t.uk().activation = 50;
 
-        t.window.animate_fortification();
+        animate_fortification(*t.window.game, t.window.pass_context, t.window);
 
         ASSERT_EQ(t.where(engineer), site) << "at war " << at_war;
         EXPECT_EQ(t.attacks(), at_war ? 1 : 0) << "at war " << at_war;

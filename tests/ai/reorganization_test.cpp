@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ai/passes/reorganization.h"
 #include "ai/reorganization_map.h"
 #include "events/plan_event.h"
 #include "model/combat_target_struct.h"
@@ -90,7 +91,7 @@ TEST(LandReorganization, OnlyLandUnitsFreeToMoveAreMoved)
         c.set_up(t, unit);
         const int points = unit->action_points;
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(!(t.where(unit) == MapPosition(2, 4)), c.moves) << c.what;
         EXPECT_EQ(unit->action_points, c.moves ? 0 : points) << c.what;
@@ -121,7 +122,7 @@ TEST(LandReorganization, IdleUnitsSeekTheEnemyWhenStrongAndAtWarAndATownOtherwis
         unit->strength = c.strength;
         if (!c.at_war) t.uk().activation = 50;
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(t.move_lines(), std::vector<std::string>{c.expected}) << c.what;
         const MapPosition goal = c.expected.back() == ')' ? MapPosition(10, 4) : MapPosition(2, 8);
@@ -156,7 +157,7 @@ TEST(LandReorganization, PlanMembersGoWhereTheirPlanWantsThem)
         auto p = t.plan(c.kind, {goal});
         t.assign(p, 2, 4);
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         const std::vector<std::string> expected =
             c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
@@ -194,7 +195,7 @@ TEST(LandReorganization, ADefensivePlanMayGiveUpAFortressButNeverATownToGuardACa
         auto unit = t.ours(2, 4, U::corps);
         t.assign(t.plan(P::defensive, {goal}), 2, 4);
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(!(t.where(unit) == MapPosition(2, 4)), c.moves) << c.what;
     }
@@ -258,7 +259,7 @@ TEST(ParatroopPreparation, ParatroopsFarFromAnOffensiveGoalAreReadiedToDropOnIt)
         auto unit = t.paratroops(2, 2, 2, 8);
         auto p = t.plan(c.kind, {c.goal}, c.plan_country);
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, c.prepared) << c.what;
         if (c.prepared) {
@@ -282,7 +283,7 @@ TEST(ParatroopPreparation, TheWalkingDistanceMustExceedTheActionPointsByMoreThan
                         float(distance));
         t.plan(P::offensive, {goal});
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, distance == 7) << "goal at land distance " << distance;
     }
@@ -309,7 +310,7 @@ TEST(ParatroopPreparation, AGoalInAnotherLandIsFarAtAnyDistanceAndBadWeatherHalv
         ASSERT_FLOAT_EQ(t.distance(MapPosition(2, 12), goal), 3.0f);
         t.plan(P::offensive, {goal});
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, c.prepared) << "opr " << c.opr << " sky " << sky_index(c.sky);
         EXPECT_EQ(unit->action_points, c.prepared ? 0 : 3) << "opr " << c.opr << " sky " << sky_index(c.sky);
@@ -344,7 +345,7 @@ TEST(ParatroopPreparation, AnOccupiedLandingGoalIsDroppedOnWithAboutHalfThePlans
             t.assign(p, at.x, at.y);
         }
 
-        t.window.handle_land_unit_reorganization();
+        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, c.prepared) << c.kind << ": " << c.ready << " ready, " << c.idle << " idle";
         EXPECT_EQ(t.campaign->plan_map.item(2, 2), c.prepared ? p : nullptr) << c.kind << ": " << c.ready;
@@ -386,7 +387,7 @@ TEST(AirRebasing, AircraftRebaseTowardsWhatTheirPlanOrTheWarAsksOf)
         unit->strength = c.strength;
         if (c.kind >= 0) t.assign(t.plan(c.kind, {goal}), 2, 4);
 
-        t.window.handle_air_unit_reorganization();
+        handle_air_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
         const MapPosition end = t.where(unit);
         EXPECT_EQ(!(end == MapPosition(2, 4)), c.moves) << c.what;
@@ -407,7 +408,7 @@ TEST(AirRebasing, AGoalAlreadyWithinStrikeRangeKeepsABuildUpsAircraftWhereItIs)
     ASSERT_FALSE(covered.is_empty());
     t.assign(t.plan(P::build_up_offensive, {covered.last()}), 2, 4);
 
-    t.window.handle_air_unit_reorganization();
+    handle_air_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
     EXPECT_EQ(t.where(unit), MapPosition(2, 4));
     EXPECT_EQ(unit->action_points, 3);
@@ -425,7 +426,7 @@ TEST(AirRebasing, LandUnitsAndAircraftUnderABadSkyStay)
     auto corps = t.ours(2, 6, U::corps);
     place_unit(*t.campaign, 14, 4, C::germany, U::corps);
 
-    t.window.handle_air_unit_reorganization();
+    handle_air_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
 
     EXPECT_EQ(t.where(grounded), MapPosition(2, 4));
     EXPECT_EQ(t.where(corps), MapPosition(2, 6));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/pass_window.h"
+#include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/research.h"
 #include "support/country_ids.h"
@@ -95,7 +96,7 @@ TEST(SeaStrikes, ADestroyerStrikesASubmarineFromWhereItStands)
         auto sub = fleet.sitting(5, 4, U::sub);
         fleet.dives(false);
         fleet.start();
-        fleet.window.animate_destroyer_unit_combat();
+        animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
         EXPECT_EQ(int(fleet.combats.size()), c.struck) << c.name;
         for (const auto& [from, to] : fleet.combats) {
             EXPECT_EQ(from, Cell(4, 4)) << c.name;
@@ -121,7 +122,7 @@ TEST(SeaStrikes, ADestroyerWhoseTargetSankKeepsWhatItHasLeft)
     fleet.dives(false);
     fleet.damage = 10;
     fleet.start();
-    fleet.window.animate_destroyer_unit_combat();
+    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
     EXPECT_EQ(fleet.combats.size(), 1u);
     EXPECT_FALSE(fleet.window.game->has_unit({5, 4}));
     EXPECT_EQ(fleet.ship->strikes, 2);
@@ -135,7 +136,7 @@ TEST(SeaStrikes, ASubmarineMayDiveAway)
     fleet.sitting(5, 4, U::sub);
     fleet.dives(true);
     fleet.start();
-    fleet.window.animate_destroyer_unit_combat();
+    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
     EXPECT_TRUE(fleet.combats.empty());
     EXPECT_EQ(fleet.window.lines_starting("Combat (): Destroyer -> "), 1);
     EXPECT_EQ(fleet.ship->strikes, 0);
@@ -166,9 +167,9 @@ TEST(SeaStrikes, TheDestroyerHuntsOnlySubmarinesTheFleetAnything)
         fleet.dives(false);
         fleet.start();
         if (c.fleet_pass)
-            fleet.window.animate_naval_combat();
+            animate_naval_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
         else
-            fleet.window.animate_destroyer_unit_combat();
+            animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
         EXPECT_EQ(int(fleet.combats.size()), c.struck) << c.name;
         if (c.struck) {
             // The tag is the weight of the best attack position: the number of the naval rule that chose.
@@ -195,7 +196,7 @@ TEST(SeaStrikes, ADestroyerMovesToStrikeASubmarineOutOfReach)
         route->extend(std::make_shared<MapPosition>(4, 4));
         fleet.campaign->waypoint_map.put(route, 4, 4);
         fleet.start();
-        fleet.window.animate_destroyer_unit_combat();
+        animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
         const Cell end = fleet.where();
         ASSERT_NE(end, Cell(4, 4)) << sub_can_reach;
         EXPECT_EQ(fleet.strikes_from(), std::vector<Cell>(2, end)) << sub_can_reach;
@@ -220,7 +221,7 @@ TEST(SeaStrikes, AfterItsStrikesAShipSailsOnAlongItsRoute)
     auto plan = fleet.plan(P::fleet, 9, 5);
     fleet.campaign->plan_map.put(plan, 4, 4);
     fleet.start();
-    fleet.window.animate_destroyer_unit_combat();
+    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
     ASSERT_EQ(fleet.combats.size(), 1u);
     const Cell end = fleet.where();
     ASSERT_NE(end, Cell(4, 4));
@@ -250,7 +251,7 @@ TEST(SeaStrikes, ADestroyerLostStrikingLeavesItsPlan)
         fleet.combats.push_back({{a.x, a.y}, {5, 4}});
         fleet.window.game->campaign->unit_map.item(a.x, a.y)->strength = 0;
     };
-    fleet.window.animate_destroyer_unit_combat();
+    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
     EXPECT_EQ(fleet.combats.size(), 1u);
     EXPECT_FALSE(fleet.window.game->has_unit({4, 4}));
     EXPECT_EQ(fleet.campaign->plan_map.item(4, 4), nullptr);

@@ -28,8 +28,6 @@ namespace qvk::testing {
 // The animation window that also keeps every working line it was asked to draw.
 class TransportWindow : public AnimationWindow {
 public:
-    using AnimateTransport::choose_naval_movement_list;
-    using AnimateTransport::land_troops;
     std::vector<std::string> working_lines;
     void draw_working_text_to_screen(const std::string& text) override { working_lines.push_back(text); }
     bool drew(const std::string& line) const

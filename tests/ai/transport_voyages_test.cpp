@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ai/passes/fleet.h"
+#include "ai/passes/transport.h"
 #include "ai/transport_fixture.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -69,7 +70,7 @@ TEST_F(OpenSea, AStagingShipPassesItsWaypointOnlyOnceTheBuildUpIsOver)
                 if (at(x, y)) game().remove_unit({x, y});
         auto cruiser = british(1, 2, U::cruiser, staging);
         give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
-        window.animate_fleet_staging();
+        animate_fleet_staging(*window.game, window.pass_context, window);
         const std::optional<MapPosition> now = where(cruiser.get());
         ASSERT_TRUE(now);
         ASSERT_NE(*now, MapPosition(1, 2)) << c.build_length << "/" << c.turns_passed;
@@ -96,7 +97,7 @@ TEST_F(OpenSea, AStagingShipOnItsWaypointPassesItOnlyOnceTheBuildUpIsOverByItsLe
         if (at(4, 2)) game().remove_unit({4, 2});
         auto cruiser = british(4, 2, U::cruiser, staging);
         give_route(4, 2, {{1, 2}, {4, 2}, {9, 2}});
-        window.animate_fleet_staging();
+        animate_fleet_staging(*window.game, window.pass_context, window);
         EXPECT_EQ(where(cruiser.get()), MapPosition(4, 2)) << "it stands on its waypoint";
         EXPECT_EQ(route_at(4, 2).size(), c.passes ? 2u : 3u) << c.length << "/" << c.turns_passed;
     }
@@ -110,11 +111,11 @@ TEST_F(OpenSea, WithoutAWaypointAStagingShipWaitsAndAFleetMakesForItsGoal)
     auto fleet = plan(Plan::fleet, {{9, 4}});
     auto sailing = british(1, 4, U::cruiser, fleet);
     give_route(1, 4, {{1, 4}});
-    window.animate_fleet_staging();
+    animate_fleet_staging(*window.game, window.pass_context, window);
     EXPECT_EQ(where(waiting.get()), MapPosition(1, 1));
     EXPECT_EQ(where(sailing.get()), MapPosition(1, 4)) << "not a ship of a build-up";
     const float before = game().calculate_distance_between_positions({1, 4}, {9, 4});
-    window.animate_fleet_movement();
+    animate_fleet_movement(*window.game, window.pass_context, window);
     EXPECT_EQ(where(waiting.get()), MapPosition(1, 1)) << "not a ship of a fleet";
     const std::optional<MapPosition> now = where(sailing.get());
     ASSERT_TRUE(now);
@@ -126,7 +127,7 @@ TEST_F(OpenSea, AFleetsLineNamesAnUnnamedShipByItsKindAndAGoalWithoutAResourceBy
 {
     auto fleet = plan(Plan::fleet, {{9, 4}});
     british(1, 4, U::cruiser, fleet)->name = "";
-    window.animate_fleet_movement();
+    animate_fleet_movement(*window.game, window.pass_context, window);
     EXPECT_TRUE(window.drew("Naval(2): Cruiser -> 9,4"));
 }
 
@@ -152,7 +153,8 @@ TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeO
         window.game->options->fog_of_war = c.fog;
         auto ship = british(4, 2, c.ship);
         std::set<int> kinds;
-        for (int draw = 0; draw < 200; ++draw) kinds.insert(window.choose_naval_movement_list(c.form, *ship, {4, 2}));
+        for (int draw = 0; draw < 200; ++draw)
+            kinds.insert(choose_naval_movement_list(*window.game, window.pass_context, c.form, *ship, {4, 2}));
         EXPECT_EQ(kinds, c.kinds) << "ship " << c.ship << (c.fog ? " under the fog of war" : "");
         EXPECT_GT(window.unit_movement_list.count(), 0) << "ship " << c.ship;
     }
@@ -164,7 +166,7 @@ TEST_F(OpenSea, AnAmphibiousTransportSailsForItsPlansLastGoalAndIsDoneForTheTurn
     auto ship = std::static_pointer_cast<Transport>(british(1, 3, U::amphibious_transport, landing));
     ship->unit = fixtures::unit(country(C::uk), U::corps, "1st Corps");
     give_route(1, 3, {{1, 3}, {6, 3}});
-    window.animate_amphibious_transport_move();
+    animate_amphibious_transport_move(*window.game, window.pass_context, window);
     const std::optional<MapPosition> now = where(ship.get());
     ASSERT_TRUE(now);
     EXPECT_NE(*now, MapPosition(1, 3));
@@ -222,7 +224,7 @@ TEST_F(HiddenSubmarine, AHiddenEnemyMetEndsTheFleetPass)
             campaign->fog_of_war_map.put(Fog::hidden, 4, 0); // unseen by the Allies
         }
         window.calls.clear();
-        window.animate_fleet_movement();
+        animate_fleet_movement(*window.game, window.pass_context, window);
         EXPECT_EQ(surprised(), hidden);
         if (hidden) {
             EXPECT_EQ(where(first.get()), MapPosition(3, 0)) << "it stopped where it met the submarine";
@@ -242,7 +244,7 @@ TEST_F(Strait, AnAmphibiousTransportThatEndsBesideAnEnemyWarshipMeetsIt)
     // does, and every tile of it on the way lies beside the warship.
     auto blocked = transport_at(1, landing);
     blocked->action_points = 2;
-    window.animate_amphibious_transport_move();
+    animate_amphibious_transport_move(*window.game, window.pass_context, window);
     const std::optional<MapPosition> now = where(blocked.get());
     ASSERT_TRUE(now);
     EXPECT_NE(*now, MapPosition(1, 0));
@@ -284,7 +286,7 @@ TEST_F(Harbour, ASeaTransportSailsIntoItsPortAndPutsItsTroopsAshoreWhoLeaveThePl
     voyage->initial_size = 4;
     voyage->size = 4;
     auto ship = loaded(4, 1, U::transport, voyage);
-    window.animate_sea_transport_move_and_unload();
+    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
     const std::optional<MapPosition> ashore = where(cargo.get());
     ASSERT_TRUE(ashore);
@@ -301,11 +303,11 @@ TEST_F(Harbour, ASeaTransportWithWaypointsAheadOrMovedStaysAtSea)
     auto voyage = plan(Plan::transport, {{2, 1}});
     auto ship = loaded(4, 1, U::transport, voyage);
     give_route(4, 1, {{5, 1}, {2, 1}});
-    window.animate_sea_transport_move_and_unload();
+    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_EQ(where(ship.get()), MapPosition(4, 1)) << "two waypoints left";
     give_route(4, 1, {{2, 1}});
     ship->moved = true;
-    window.animate_sea_transport_move_and_unload();
+    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_EQ(where(ship.get()), MapPosition(4, 1)) << "moved this turn";
 }
 
@@ -326,7 +328,7 @@ TEST_F(Harbour, WithNoLandTileFreeAnOwnUnitMakesRoomAndLeavesItsPlan)
             unit->action_points = 0;
     }
     ASSERT_TRUE(mover);
-    window.animate_sea_transport_move_and_unload();
+    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_NE(where(mover.get()), MapPosition(1, 1));
     EXPECT_EQ(garrison->size, 4) << "the unit that made room left its plan";
     EXPECT_EQ(where(cargo.get()), MapPosition(1, 1));
@@ -388,7 +390,7 @@ TEST_F(Harbour, TheFirstOwnUnitBesideAFullQuayThatCanGoElsewhereMakesRoomAnAircr
         zone->secondary = c.sky;
         const int mpp = country(C::uk).mpp;
 
-        window.animate_sea_transport_move_and_unload();
+        animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
 
         for (size_t i = 0; i < ring.size(); ++i) {
             const std::optional<MapPosition> now = where(ring[i].get());
@@ -414,7 +416,7 @@ TEST_F(Harbour, AtAPortWithoutRoomBesideItTheTransportWaitsLoadedWithItsPlan)
     for (const std::shared_ptr<MapPosition>& p :
          game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water, TypeIdConstants::land, false))
         british(p->x, p->y, U::corps)->action_points = 0;
-    window.animate_sea_transport_move_and_unload();
+    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_EQ(where(ship.get()), MapPosition(2, 1));
     EXPECT_EQ(ship->unit, cargo);
     EXPECT_EQ(plan_at(2, 1), voyage);
@@ -428,7 +430,7 @@ TEST_F(Harbour, AnOwnWarshipInThePortMakesWayForTheTransportAndLeavesItsPlan)
     auto fleet = plan(Plan::fleet, {{5, 3}});
     fleet->size = 2;
     auto destroyer = british(2, 1, U::destroyer, fleet);
-    window.animate_sea_transport_move_and_unload();
+    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_NE(where(destroyer.get()), MapPosition(2, 1));
     EXPECT_EQ(fleet->size, 1) << "the destroyer left its plan";
     EXPECT_FALSE(where(ship.get())) << "the transport sailed in and unloaded";
@@ -442,7 +444,7 @@ TEST_F(Harbour, AnAmphibiousTransportStillUnderWayLandsOnTheNearestOwnCoastWitho
     give_route(4, 2, {{5, 0}, {4, 3}, {4, 3}});
     game().sorted_amphibious_transport_list = std::make_shared<PositionValueList>();
     game().sorted_amphibious_transport_list->extend(MapPosition(4, 2));
-    window.animate_amphibious_transport_move_and_unload();
+    animate_amphibious_transport_move_and_unload(*window.game, window.pass_context, window);
     EXPECT_FALSE(where(ship.get()));
     const std::optional<MapPosition> ashore = where(cargo.get());
     ASSERT_TRUE(ashore);
@@ -484,7 +486,7 @@ TEST_F(Beach, TroopsLandedOnATownAnEnemyCorpsCanReachHoldItAndStrikeIt)
     CombatTargetStruct& arms = *cargo->combat_target_info;
     for (float* attack : {&arms.sa, &arms.ta, &arms.aa, &arms.ba, &arms.na, &arms.ca, &arms.ua, &arms.ra})
         *attack = 3.0f;
-    window.land_troops(coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
+    land_troops(*window.game, window.pass_context, window, coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
     EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
     EXPECT_EQ(where(cargo.get()), MapPosition(2, 1)) << "it holds the town";
     EXPECT_TRUE(drew_combat());
@@ -498,7 +500,7 @@ TEST_F(Beach, WithNoTileToLandOnTheTransportKeepsItsTroopsAndLeavesItsPlan)
     landing->initial_size = 3;
     landing->size = 3;
     campaign->plan_map.put(landing, 3, 1);
-    window.land_troops(goal_landing, {3, 1}, std::nullopt, {2, 1});
+    land_troops(*window.game, window.pass_context, window, goal_landing, {3, 1}, std::nullopt, {2, 1});
     EXPECT_EQ(where(ship.get()), MapPosition(3, 1));
     EXPECT_EQ(ship->unit, cargo);
     EXPECT_FALSE(where(cargo.get()));

@@ -1,6 +1,7 @@
 // The convoy income summary: which majors get a block, how many strips the panel has, and the lines of
 // a block as they are drawn.
 #include "dialogs/splash/splash_convoy_mpp_summary_dialog.h"
+#include "rules/turn/mpp_collection.h"
 #include "support/months_and_seasons.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +234,7 @@ struct IncomeSplash : ProgramWindowTest<IncomeWindow> {
         window.game->campaign->axis_turn = axis;
         window.texts.clear();
         window.strips = 0;
-        window.handle_mpp_collection();
+        handle_mpp_collection(*window.game, window);
         ASSERT_GT(window.strips, 0) << name << ": no income splash";
         const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
         std::filesystem::create_directories(screens);

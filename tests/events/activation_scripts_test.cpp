@@ -4,6 +4,7 @@
 #include "events/activation_2_event.h"
 #include "events/activation_3_event.h"
 #include "events/script_fixture.h"
+#include "rules/turn/activation_scripts.h"
 #include <gtest/gtest.h>
 
 namespace qvk {
@@ -99,7 +100,8 @@ TEST_F(ActivationScripts, TheChangeTowardsOrAwayFromASide)
         Country& k = country(c.country_id);
         k.alignment = c.alignment;
         k.activation = c.activation;
-        window.apply_activation_change(*change(c.amount, c.amount, c.change_alignment), c.country_id, true);
+        apply_activation_change(*window.game, window, *change(c.amount, c.amount, c.change_alignment), c.country_id,
+                                true);
         EXPECT_EQ(k.alignment, c.alignment_after);
         EXPECT_EQ(k.activation, c.activation_after);
         EXPECT_TRUE(window.activity_summary_list.is_empty());
@@ -115,7 +117,7 @@ TEST_F(ActivationScripts, ACountryPushedToWarJoinsAndIsAnnouncedOrQuietlyNoted)
         italy.alignment = A::axis;
         window.calls.clear();
         window.activity_summary_list.wipe_out();
-        window.apply_activation_change(*change(30, 30, A::axis), C::italy, announced);
+        apply_activation_change(*window.game, window, *change(30, 30, A::axis), C::italy, announced);
         EXPECT_EQ(italy.activation, Country::at_war);
         EXPECT_EQ(summary(), std::vector<std::string>{"Italy joins the Axis6"});
         const auto shown =
@@ -159,7 +161,7 @@ TEST_F(ActivationScripts, TheWalksTestsAndTheirRetirement)
         campaign->activation_3_event_list.wipe_out();
         auto e = push_italy(10, A::axis);
         if (c.set_up) c.set_up(*this, *e);
-        window.handle_activation_scripts(0);
+        handle_activation_scripts(*window.game, window, 0);
         EXPECT_EQ(country(C::italy).activation, c.activation_after);
         EXPECT_EQ(campaign->activation_3_event_list.count(), int(c.stays));
     }
@@ -168,7 +170,7 @@ TEST_F(ActivationScripts, TheWalksTestsAndTheirRetirement)
 TEST_F(ActivationScripts, AFiredEventShowsItsPopupWithoutCentringTheMap)
 {
     push_italy(10, A::axis);
-    window.handle_activation_scripts(0);
+    handle_activation_scripts(*window.game, window, 0);
     ASSERT_FALSE(window.calls.empty());
     EXPECT_EQ(window.calls.front(), "splash 5000 Mussolini speaks flag 6");
     EXPECT_EQ(summary(), std::vector<std::string>{"Mussolini speaks6"});
@@ -195,7 +197,7 @@ TEST_F(ActivationScripts, RangeConditionsDecideTheSecondKind)
         }
         campaign->activation_2_event_list.wipe_out();
         campaign->activation_2_event_list.extend(e);
-        window.handle_activation_scripts(0);
+        handle_activation_scripts(*window.game, window, 0);
         EXPECT_EQ(country(C::italy).activation, c.fires ? 70 : 60);
     }
 }
@@ -224,7 +226,7 @@ TEST_F(ActivationScripts, TheCountriesOnTheBrinkDriftToWarOnlyInTheTurnsOwnPass)
         italy.prepared_for_war = c.prepared;
         italy.alignment = A::axis;
         window.activity_summary_list.wipe_out();
-        window.handle_activation_scripts(c.decision_id);
+        handle_activation_scripts(*window.game, window, c.decision_id);
         EXPECT_GE(italy.activation, c.least);
         EXPECT_LE(italy.activation, c.most);
         EXPECT_EQ(summary(), c.summary);
@@ -248,7 +250,7 @@ TEST_F(ActivationScripts, ASurrenderPushesTheCountriesThatWatchIt)
     watcher("for an Allied conquest", C::albania, 0, A::allied, 0);
     watcher("linked to an unanswered decision", C::albania, 0, A::axis, 0)->link->make_link(5, 1);
     country(C::italy).activation = 60;
-    window.handle_surrender_activation_scripts(C::albania, 0);
+    handle_surrender_activation_scripts(*window.game, window, C::albania, 0);
     EXPECT_EQ(country(C::italy).activation, 80);
     // Form B: the one-chance event whose link failed at the surrender it waited for is gone.
     EXPECT_EQ(left_watching(),
@@ -265,7 +267,7 @@ TEST_F(ActivationScripts, ADeclarationOfWarPushesTheCountriesThatWatchIt)
     watcher("by the Allies", C::greece, 1, A::allied, 0);
     watcher("on Norway", C::norway, 1, A::axis, 0);
     watcher("linked to an unanswered decision", C::greece, 1, A::axis, 0)->link->make_link(9, 1);
-    window.handle_declaration_of_war_events(C::greece);
+    handle_declaration_of_war_events(*window.game, window, C::greece);
     EXPECT_EQ(country(C::italy).activation, 80);
     EXPECT_EQ(left_watching(), (std::vector<std::string>{"on anyone", "a surrender", "by the Allies", "on Norway"}));
 }

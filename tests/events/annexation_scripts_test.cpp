@@ -3,6 +3,7 @@
 #include "events/annexation_event.h"
 #include "events/script_fixture.h"
 #include "events/territory_event.h"
+#include "rules/turn/annexation_scripts.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -53,7 +54,7 @@ protected:
 TEST_F(LandTransferScripts, AnAnnexationHandsTheWholeCountryOver)
 {
     annexation(C::germany);
-    window.handle_annexation_scripts(0);
+    handle_annexation_scripts(*window.game, window, 0);
     const Country& norway = country(C::norway);
     EXPECT_TRUE(norway.annexed);
     EXPECT_EQ(norway.occupier_id, C::germany);
@@ -105,7 +106,7 @@ TEST_F(LandTransferScripts, TerritoryGoesToTheReceiverUnderControlThatFollowsIts
         c.set_up(*campaign);
         // (2, 0) is the UK's: it is left as it is.
         territory(c.transfer_id, {{1, 1}, {2, 0}});
-        window.handle_territory_scripts(0);
+        handle_territory_scripts(*window.game, window, 0);
         EXPECT_EQ(tile(1, 1).country_id, c.transfer_id) << c.what;
         EXPECT_EQ(tile(1, 1).control_id, c.control) << c.what;
         EXPECT_EQ(mine->strength, c.mine_strength) << c.what;
@@ -149,7 +150,7 @@ TEST_F(LandTransferScripts, KindTestsAndRetirementByAnyMiss)
         campaign->annexation_event_list.wipe_out();
         auto e = annexation(C::germany, "");
         c.set_up(*campaign, *e);
-        window.handle_annexation_scripts(0);
+        handle_annexation_scripts(*window.game, window, 0);
         EXPECT_EQ(country(C::norway).annexed, c.annexed) << c.what;
         EXPECT_EQ(campaign->annexation_event_list.count(), c.stays ? 1 : 0) << c.what;
     }
@@ -159,7 +160,7 @@ TEST_F(LandTransferScripts, AnEmailGameRecordsTheChangeForTheOtherPlayer)
 {
     options().email = true;
     territory(C::germany, {{1, 1}});
-    window.handle_territory_scripts(0);
+    handle_territory_scripts(*window.game, window, 0);
     ASSERT_EQ(window.replay_list.count(), 1);
     const ReplayStruct& record = *window.replay_list.first();
     EXPECT_EQ(record.type, 17);

@@ -7,6 +7,7 @@
 #include "fixtures/recording_windows.h"
 #include "model/campaign.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/convoy_lists.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
@@ -127,7 +128,7 @@ TEST_F(ConvoyLists, WhoSailsWhoWaitsAndWhoLeavesTheCampaign)
         ConvoyGame t;
         auto e = t.convoy("Atlantic", c.type);
         if (c.change) c.change(t, *e);
-        t.window.rebuild_convoy_event_lists(true);
+        rebuild_convoy_event_lists(*t.window.game, true);
         EXPECT_EQ(t.active(), c.sails ? std::vector<std::string>{"Atlantic"} : std::vector<std::string>{});
         EXPECT_EQ(t.held_back(), c.waits ? std::vector<std::string>{"Atlantic"} : std::vector<std::string>{});
         EXPECT_EQ(t.in_campaign(), c.stays ? std::vector<std::string>{"Atlantic"} : std::vector<std::string>{});
@@ -142,7 +143,7 @@ TEST_F(ConvoyLists, OneConvoyASourceTheSecondInNeitherList)
     convoy("second", 0);
     convoy("third", 2);
     country(C::uk).activation = 100;
-    window.rebuild_convoy_event_lists(true);
+    rebuild_convoy_event_lists(*window.game, true);
     EXPECT_EQ(active(), std::vector<std::string>{"first"});
     EXPECT_EQ(held_back(), std::vector<std::string>{});
     EXPECT_EQ(in_campaign(), (std::vector<std::string>{"first", "third"})); // the one chance went
@@ -154,7 +155,7 @@ TEST_F(ConvoyLists, TheRouteRunsThroughTheWaypointsAndJumpsWhereALegCannotBeSail
         auto e = convoy("route", 2);
         for (const MapPosition& p : waypoints) e->list.extend(std::make_shared<MapPosition>(p));
         std::vector<MapPosition> path;
-        for (const MapPosition& p : window.convoy_route(*e)) path.push_back(p);
+        for (const MapPosition& p : convoy_route(*window.game, *e)) path.push_back(p);
         campaign->convoy_event_list.wipe_out();
         return path;
     };
@@ -186,7 +187,7 @@ TEST_F(ConvoyLists, OpeningOrStoringAGameLeavesTheConvoysAsTheyAre)
     convoy("one chance", 0);
     convoy("not ready", 0)->transfer_id_trigger = 101;
     const auto before = deep_copy(*campaign);
-    window.rebuild_convoy_event_lists(false);
+    rebuild_convoy_event_lists(*window.game, false);
     EXPECT_EQ(active(), std::vector<std::string>{"once only"});
     EXPECT_TRUE(same_graph(*before, *campaign)) << "the rebuild of an opened game changed the campaign";
 }
@@ -195,7 +196,7 @@ TEST_F(ConvoyLists, AGameStoredAndOpenedInTheMiddleOfAConvoysLifeDeliversAsOneNe
 {
     convoy("once only", 1);
     country(C::uk).activation = 40; // the receiver is not ready yet: the convoy waits
-    window.rebuild_convoy_event_lists(true);
+    rebuild_convoy_event_lists(*window.game, true);
     ASSERT_EQ(held_back(), std::vector<std::string>{"once only"});
     country(C::uk).activation = 100; // ready now: the convoy would sail at the next end of turn
 
@@ -207,13 +208,13 @@ TEST_F(ConvoyLists, AGameStoredAndOpenedInTheMiddleOfAConvoysLifeDeliversAsOneNe
     ASSERT_TRUE(stored);
     fixtures::RecordingWindow opened;
     opened.set_game(fixtures::game_of(stored));
-    opened.rebuild_convoy_event_lists(false); // the game is opened
-    window.rebuild_convoy_event_lists(false); // and the first one stored
+    rebuild_convoy_event_lists(*opened.game, false); // the game is opened
+    rebuild_convoy_event_lists(*window.game, false); // and the first one stored
     ASSERT_EQ(stored->convoy_event_list.count(), 1);
 
     // The next end of turn: both deliver it, and both retire it.
-    window.rebuild_convoy_event_lists(true);
-    opened.rebuild_convoy_event_lists(true);
+    rebuild_convoy_event_lists(*window.game, true);
+    rebuild_convoy_event_lists(*opened.game, true);
     EXPECT_EQ(active(), std::vector<std::string>{"once only"});
     EXPECT_EQ(names(opened.game->active_convoy_event_list), std::vector<std::string>{"once only"});
     EXPECT_TRUE(campaign->convoy_event_list.is_empty());

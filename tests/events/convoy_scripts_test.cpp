@@ -7,6 +7,7 @@
 #include "fixtures/rules_game.h"
 #include "model/sub.h"
 #include "rules/convoy_fixture.h"
+#include "rules/turn/convoy_scripts.h"
 #include "support/country_ids.h"
 #include "support/unit_ids.h"
 
@@ -59,7 +60,7 @@ TEST_F(ConvoyScripts, ARaiderOnThePathSinksTheConvoyAndIsMarkedHardenedAndTired)
 {
     auto sub = british_sub(5, 0);
     convoy();
-    window.handle_convoy_scripts();
+    handle_convoy_scripts(*window.game, window);
     EXPECT_EQ(italy_losses(), (std::vector<int32_t>{10, 0}));
     EXPECT_EQ(campaign->raider_map.item(5, 0), sub);
     EXPECT_FLOAT_EQ(sub->experience, 0.5f + 1.25f); // combat values 5 and 12 are 1.25 and 3.0
@@ -112,7 +113,7 @@ TEST_F(ConvoyScripts, WhatKeepsASubmarineOffTheConvoy)
         auto sub = british_sub(5, 0);
         if (c.set_up) c.set_up(*t, *sub);
         convoy(c.season_share);
-        window.handle_convoy_scripts();
+        handle_convoy_scripts(*window.game, window);
         EXPECT_EQ(italy_losses(), (std::vector<int32_t>{0, 0}));
         EXPECT_EQ(campaign->raider_map.item(5, 0), nullptr);
         EXPECT_EQ(raider_summaries(), 0);
@@ -123,7 +124,7 @@ TEST_F(ConvoyScripts, ARaiderAStepOffThePathStrikesInTheSecondPass)
 {
     british_sub(5, 1);
     convoy();
-    window.handle_convoy_scripts();
+    handle_convoy_scripts(*window.game, window);
     // Second-pass losses are added into the first half, and stay in the second.
     EXPECT_EQ(italy_losses(), (std::vector<int32_t>{10, 10}));
     EXPECT_TRUE(window.activity_summary_list.first().rfind("HMS Upholder (5,1)", 0) == 0);
@@ -134,7 +135,7 @@ TEST_F(ConvoyScripts, ASubmarineStrikesOnceATurnTheFirstConvoyOnly)
     british_sub(5, 0);
     convoy();
     convoy();
-    window.handle_convoy_scripts();
+    handle_convoy_scripts(*window.game, window);
     EXPECT_EQ(italy_losses(), (std::vector<int32_t>{10, 0, 0, 0}));
     EXPECT_EQ(window.activity_summary_list.count(), 1);
 }
@@ -145,7 +146,7 @@ TEST_F(ConvoyScripts, TheEnemysOldMarksGoAndTheOwnSidesStay)
     auto old_german = testing::place_unit(*campaign, 7, 2, C::germany, U::sub);
     campaign->raider_map.put(old_british, 6, 2);
     campaign->raider_map.put(old_german, 7, 2);
-    window.handle_convoy_scripts();
+    handle_convoy_scripts(*window.game, window);
     EXPECT_EQ(campaign->raider_map.item(6, 2), nullptr);
     EXPECT_EQ(campaign->raider_map.item(7, 2), old_german);
 }
@@ -154,14 +155,14 @@ TEST_F(ConvoyScripts, AConvoysPopupShowsTheFirstTimeItSailsAndNeverAgain)
 {
     auto event = convoy();
     event->popup = "The convoys sail";
-    window.handle_convoy_scripts();
+    handle_convoy_scripts(*window.game, window);
     EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "splash 5000 The convoys sail flag 5"),
               window.calls.end());
     ASSERT_EQ(window.activity_summary_list.count(), 1);
     EXPECT_EQ(window.activity_summary_list.first(), "The convoys sail5");
     EXPECT_EQ(event->popup, "");
     window.calls.clear();
-    window.handle_convoy_scripts();
+    handle_convoy_scripts(*window.game, window);
     EXPECT_TRUE(window.calls.empty() || std::none_of(window.calls.begin(), window.calls.end(),
                                                      [](const std::string& c) { return c.rfind("splash", 0) == 0; }));
 }

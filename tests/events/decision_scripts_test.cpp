@@ -10,6 +10,10 @@
 #include "events/war_entry_event.h"
 #include "model/loop_circuit.h"
 #include "model/resource.h"
+#include "rules/turn/attrition_scripts.h"
+#include "rules/turn/decision_scripts.h"
+#include "rules/turn/loop_scripts.h"
+#include "rules/turn/war_entry_scripts.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
@@ -83,7 +87,7 @@ TEST_F(DecisionScripts, APersonAnswersBothWaysAndTheLinkedEventsOfThatAnswerFire
         auto on_no = italy_joins_on(7, 0);
         on_no->popup = "Italy joins after the no";
         on_yes->popup = "Italy joins after the yes";
-        window.handle_end_of_turn_decision_scripts(false);
+        handle_end_of_turn_decision_scripts(*window.game, window, false);
         EXPECT_EQ(answer(7), c.stored);
         EXPECT_TRUE(called("decision Shall we? [cabinet.bmp]"));
         // A person's yes leaves the summary line without the splash.
@@ -111,7 +115,7 @@ TEST_F(DecisionScripts, TheComputerAnswersByItsChanceAndLogsItsAnswers)
     campaign->set_axis_turn(true);
     decision(C::germany, 3, "Germany presses on")->ai_response = 100;
     decision(C::italy, 4, "Italy agrees")->ai_response = -1;
-    window.handle_end_of_turn_decision_scripts(false);
+    handle_end_of_turn_decision_scripts(*window.game, window, false);
     EXPECT_EQ(answer(3), DecisionEventConstants::yes);
     EXPECT_EQ(answer(4), DecisionEventConstants::no);
     EXPECT_TRUE(called("splash 5000 Germany presses on flag 5"));
@@ -121,9 +125,9 @@ TEST_F(DecisionScripts, TheComputerAnswersByItsChanceAndLogsItsAnswers)
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"),
               "DECISIONS \n=========\n\n01/01/1940\n|3| Germany:  True\n|4| Italy:  False\n");
     // A call in which the computer answers nothing writes nothing; the next answer starts a new date line.
-    window.handle_end_of_turn_decision_scripts(false);
+    handle_end_of_turn_decision_scripts(*window.game, window, false);
     decision(C::germany, 5)->ai_response = 100;
-    window.handle_end_of_turn_decision_scripts(false);
+    handle_end_of_turn_decision_scripts(*window.game, window, false);
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"),
               "DECISIONS \n=========\n\n01/01/1940\n|3| Germany:  True\n|4| Italy:  False\n\n01/01/1940\n"
               "|5| Germany:  True\n");
@@ -150,7 +154,7 @@ TEST_F(DecisionScripts, WhoAnswers)
         window.debug_ai = c.debug_ai;
         campaign->set_axis_turn(true);
         decision(C::germany, 2)->ai_response = 100;
-        window.handle_end_of_turn_decision_scripts(false);
+        handle_end_of_turn_decision_scripts(*window.game, window, false);
         EXPECT_EQ(called("decision Shall we?"), c.person) << c.ai << c.axis_ai << c.debug_ai;
         EXPECT_EQ(answer(2), DecisionEventConstants::yes);
     }
@@ -204,7 +208,7 @@ TEST_F(DecisionScripts, KindTestsDecideWhetherTheDecisionComesUp)
         auto e = decision(C::uk, 9);
         e->ai_response = 100;
         c.set_up(options(), *campaign, *e);
-        window.handle_end_of_turn_decision_scripts(false);
+        handle_end_of_turn_decision_scripts(*window.game, window, false);
         const bool asked = answer(9) != DecisionEventConstants::undecided;
         EXPECT_EQ(asked, c.asked) << c.what;
         EXPECT_EQ(campaign->decision_event_list.count(), c.stays ? 1 : 0) << c.what;
@@ -217,11 +221,11 @@ TEST_F(DecisionScripts, TheSurrendersCallStoresTheAnswerButLeavesTheLinkedPass)
     campaign->set_axis_turn(false);
     decision(C::uk, 7);
     italy_joins_on(7, 1);
-    window.handle_end_of_turn_decision_scripts(true);
+    handle_end_of_turn_decision_scripts(*window.game, window, true);
     EXPECT_EQ(answer(7), DecisionEventConstants::yes);
     EXPECT_EQ(country(C::italy).activation, 60);
     // The stored answer lets the event fire at the next ordinary pass.
-    window.handle_war_entry_scripts(0);
+    handle_war_entry_scripts(*window.game, window, 0);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
 }
 
@@ -230,7 +234,7 @@ TEST_F(DecisionScripts, DecisionsWhenATurnOpensAreTheOtherHalf)
     campaign->set_axis_turn(false);
     decision(C::uk, 1)->display_first = true;
     decision(C::uk, 2);
-    window.handle_beginning_of_turn_decision_scripts();
+    handle_beginning_of_turn_decision_scripts(*window.game, window);
     EXPECT_EQ(answer(1), DecisionEventConstants::yes);
     EXPECT_EQ(answer(2), DecisionEventConstants::undecided);
     ASSERT_EQ(campaign->decision_event_list.count(), 1);
@@ -272,12 +276,12 @@ TEST_F(DecisionScripts, AYesBringsAtOnceTheSupplyStrengthAndLoopEventsLinkedToIt
     campaign->strength_event_list.extend(heat);
     campaign->loop_event_list.extend(cape);
     // Before the answer, the end of turn's pass leaves them waiting.
-    window.handle_supply_scripts(0);
-    window.handle_strength_scripts(0);
-    window.handle_loop_scripts(0);
+    handle_supply_scripts(*window.game, window, 0);
+    handle_strength_scripts(*window.game, window, 0);
+    handle_loop_scripts(*window.game, window, 0);
     ASSERT_EQ(city->resource_strength(), 10);
 
-    window.handle_end_of_turn_decision_scripts(false);
+    handle_end_of_turn_decision_scripts(*window.game, window, false);
     EXPECT_EQ(city->resource_strength(), 6);
     EXPECT_EQ(german->strength, 8);
     EXPECT_EQ(campaign->loop_list.count(), 1);

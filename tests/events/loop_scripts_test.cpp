@@ -3,6 +3,8 @@
 #include "events/loop_event.h"
 #include "events/script_fixture.h"
 #include "model/loop_circuit.h"
+#include "rules/turn/loop_scripts.h"
+#include "rules/turn/surrendered_country.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include <gtest/gtest.h>
@@ -74,7 +76,7 @@ TEST_F(LoopScripts, TheUnitsTheCountryCommandsOnTheStartTilesLeaveAsOneCircuit)
     auto lent = unit(5, 1, C::germany, C::italy);       // German, but Italy leads it: it stays
     auto romanian = unit(5, 2, C::romania, C::germany); // a minor's unit that Germany leads goes
     auto e = loop();
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
 
     ASSERT_EQ(campaign->loop_list.count(), 1);
     const LoopCircuit& circuit = *campaign->loop_list.first();
@@ -138,7 +140,7 @@ TEST_F(LoopScripts, WhenALoopFiresAndWhetherItStays)
         auto e = loop(c.type);
         e->trigger = c.trigger;
         if (c.set_up) c.set_up(*this, *e);
-        window.handle_loop_scripts(0);
+        handle_loop_scripts(*window.game, window, 0);
         EXPECT_EQ(campaign->loop_list.count(), c.fires ? 1 : 0);
         EXPECT_EQ(campaign->loop_event_list.count(), c.stays ? 1 : 0);
     }
@@ -148,10 +150,10 @@ TEST_F(LoopScripts, ARepeatingLoopSendsACircuitOfTheUnitsThatStandThereEachTime)
 {
     auto first = unit(5, 0, C::germany, C::germany);
     loop(2);
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
     auto second = unit(5, 2, C::germany, C::germany, U::army);
-    window.handle_loop_scripts(0);
-    window.handle_loop_scripts(0); // nobody there: no circuit
+    handle_loop_scripts(*window.game, window, 0);
+    handle_loop_scripts(*window.game, window, 0); // nobody there: no circuit
     ASSERT_EQ(campaign->loop_list.count(), 2);
     ASSERT_EQ(campaign->loop_list.i_th(1)->unit_list.count(), 1);
     EXPECT_EQ(campaign->loop_list.i_th(1)->unit_list.first()->unit, first);
@@ -165,7 +167,7 @@ TEST_F(LoopScripts, TheDepartureIsShownUnlessTheComputerMovesUnderTheFogOfWar)
     unit(5, 0, C::germany, C::germany);
     unit(5, 2, C::germany, C::germany);
     loop(2, "The fleet sails north");
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
     EXPECT_EQ(window.calls.front(), "center 5,0 redraw");
     EXPECT_EQ(count_of("highlight 5,0"), 1);
     EXPECT_EQ(count_of("highlight 5,1"), 0);
@@ -179,7 +181,7 @@ TEST_F(LoopScripts, TheDepartureIsShownUnlessTheComputerMovesUnderTheFogOfWar)
     unit(5, 1, C::germany, C::germany);
     options().set_fog_of_war(true);
     window.ai_turn = true;
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
     ASSERT_EQ(campaign->loop_list.count(), 2);
     EXPECT_EQ(campaign->loop_list.last()->unit_list.count(), 2);
     for (const std::string& call : window.calls) {
@@ -198,7 +200,7 @@ TEST_F(LoopScripts, UnitsThatLeaveLeaveNoMarkOnEitherSidesFogMap)
     window.game->calculate_ai_fog_of_war(true);
     ASSERT_EQ(campaign->fog_of_war_map.item(5, 0), Fog::full_view) << "an own unit, as the rebuild marks it";
     loop();
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
     ASSERT_EQ(campaign->unit_map.item(5, 0), nullptr);
     EXPECT_EQ(campaign->fog_of_war_map.item(5, 0), Fog::unmarked) << "nothing known of an empty tile";
     EXPECT_EQ(campaign->ai_fog_of_war_map.item(5, 0), Fog::hidden) << "not spotted";
@@ -211,18 +213,18 @@ TEST_F(LoopScripts, TravellersCountForTheirCountryAndLeaveWithIt)
     auto romanian = unit(5, 2, C::romania, C::germany, U::army);
     romanian->name = "3rd Army";
     loop();
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
     ASSERT_EQ(campaign->loop_list.first()->unit_list.count(), 2);
     EXPECT_EQ(window.game->number_of_unit_type(C::germany, U::army), 1);
     EXPECT_TRUE(window.game->has_unit_name(C::germany, U::army, "12th Army"));
     EXPECT_FALSE(window.game->has_unit_name(C::germany, U::army, "3rd Army"));
 
     // Romania's units leave with it, on the map and on the loop; the circuit stays.
-    window.animate_and_update_unit_map_for_a_country_when_removing_their_units(C::romania, {});
+    animate_and_update_unit_map_for_a_country_when_removing_their_units(*window.game, window, C::romania, {});
     ASSERT_EQ(campaign->loop_list.count(), 1);
     ASSERT_EQ(campaign->loop_list.first()->unit_list.count(), 1);
     EXPECT_EQ(campaign->loop_list.first()->unit_list.first()->unit, german);
-    window.animate_and_update_unit_map_for_a_country_when_removing_their_units(C::germany, {});
+    animate_and_update_unit_map_for_a_country_when_removing_their_units(*window.game, window, C::germany, {});
     EXPECT_EQ(campaign->loop_list.count(), 1);
     EXPECT_TRUE(campaign->loop_list.first()->unit_list.is_empty());
 }
@@ -241,7 +243,7 @@ TEST_F(LoopScripts, ACircuitOnItsWayIsStoredWithTheGame)
 {
     unit(5, 0, C::germany, C::germany);
     loop();
-    window.handle_loop_scripts(0);
+    handle_loop_scripts(*window.game, window, 0);
     MemorySink sink;
     store_graph(*campaign, sink);
     MemorySource source(sink.bytes);

@@ -4,6 +4,7 @@
 #include "events/script_fixture.h"
 #include "fixtures/sample_campaign.h"
 #include "model/resource.h"
+#include "rules/turn/partisan_scripts.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
@@ -63,7 +64,7 @@ TEST_F(PartisanScripts, APartisanUnitTakesBackTheFirstQualifyingTileAndSabotages
 {
     ASSERT_TRUE(window.game->unit_sprite_data_list) << "the build has not written the sample data";
     rising(true);
-    window.handle_partisan_scripts(0);
+    handle_partisan_scripts(*window.game, window, 0);
     const std::shared_ptr<Unit> partisans = campaign->unit_map.item(4, 2);
     ASSERT_TRUE(partisans) << "they rise at (4, 2), not on the tile Italy holds itself";
     EXPECT_EQ(partisans->id, U::partisans);
@@ -83,7 +84,7 @@ TEST_F(PartisanScripts, APartisanUnitTakesBackTheFirstQualifyingTileAndSabotages
 TEST_F(PartisanScripts, WithoutAUnitEverySabotageExplodesAndTheTileItselfIsHitLast)
 {
     rising(false);
-    window.handle_partisan_scripts(0);
+    handle_partisan_scripts(*window.game, window, 0);
     EXPECT_EQ(campaign->unit_map.item(4, 2), nullptr);
     EXPECT_LT(strength(5, 2), 10);
     EXPECT_LT(strength(4, 2), 6);
@@ -137,7 +138,7 @@ TEST_F(PartisanScripts, WhenPartisansRiseAndWhenTheEventIsGone)
         campaign->partisan_event_list.wipe_out();
         auto e = rising(false);
         if (c.set_up) c.set_up(*this, *e);
-        window.handle_partisan_scripts(0);
+        handle_partisan_scripts(*window.game, window, 0);
         EXPECT_EQ(strength(4, 2) < 6, c.rises);
         EXPECT_EQ(campaign->partisan_event_list.count(), int(c.stays));
     }
@@ -148,7 +149,7 @@ TEST_F(PartisanScripts, AtItsLimitOfPartisansTheCountryRaisesNoneAndKeepsTheEven
     ASSERT_TRUE(window.game->unit_sprite_data_list) << "the build has not written the sample data";
     country(C::italy).unit_build_info->limit_array.put(0, U::partisans);
     rising(true);
-    window.handle_partisan_scripts(0);
+    handle_partisan_scripts(*window.game, window, 0);
     EXPECT_EQ(campaign->unit_map.item(4, 2), nullptr);
     EXPECT_EQ(strength(5, 2), 10);
     EXPECT_EQ(campaign->partisan_event_list.count(), 1);

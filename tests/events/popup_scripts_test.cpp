@@ -2,6 +2,7 @@
 // when a turn ends; they change nothing but the turn's summary.
 #include "events/popup_event.h"
 #include "events/script_fixture.h"
+#include "rules/turn/popup_scripts.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(PopupScripts, TwoPopupsAreShownInOrderEachWithItsSummaryLine)
     popup("Poland falls")->sound = "bells.wav, /dev/zero";
     popup("Winter comes");
     popup("Spring comes", true); // for the opening of a turn
-    window.handle_end_of_turn_popup_scripts();
+    handle_end_of_turn_popup_scripts(*window.game, window);
     const std::vector<std::string> expected{"splash 5000 Poland falls flag 1 [bells.wav]", "screen",
                                             "splash 5000 Winter comes flag 1", "screen"};
     EXPECT_EQ(window.calls, expected);
@@ -40,7 +41,7 @@ TEST_F(PopupScripts, TwoPopupsAreShownInOrderEachWithItsSummaryLine)
     EXPECT_EQ(window.activity_summary_list.last(), "Winter comes1");
     ASSERT_EQ(campaign->popup_event_list.count(), 1);
     window.calls.clear();
-    window.handle_beginning_of_turn_popup_scripts();
+    handle_beginning_of_turn_popup_scripts(*window.game, window);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"splash 5000 Spring comes flag 1", "screen"}));
     EXPECT_TRUE(campaign->popup_event_list.is_empty());
 }
@@ -86,7 +87,7 @@ TEST_F(PopupScripts, WhichPopupsComeUp)
         window.activity_summary_list.wipe_out();
         auto e = popup("News");
         c.set_up(*campaign, *e);
-        window.handle_end_of_turn_popup_scripts();
+        handle_end_of_turn_popup_scripts(*window.game, window);
         EXPECT_EQ(!window.calls.empty(), c.shown) << c.what;
         EXPECT_EQ(window.activity_summary_list.count(), c.shown ? 1 : 0) << c.what;
         EXPECT_EQ(campaign->popup_event_list.count(), c.stays ? 1 : 0) << c.what;

@@ -2,6 +2,7 @@
 // it when its range conditions hold.
 #include "events/resource_event.h"
 #include "events/script_fixture.h"
+#include "rules/turn/resource_scripts.h"
 #include <gtest/gtest.h>
 
 namespace qvk {
@@ -58,7 +59,7 @@ TEST_F(ResourceScripts, TheEventFiresOnItsDateOrWhenAConditionHoldsBefore)
         campaign->resource_event_list.wipe_out();
         campaign->set_date(c.date);
         hold(c.conditions);
-        window.handle_resource_scripts(0);
+        handle_resource_scripts(*window.game, window, 0);
         EXPECT_EQ(campaign->resource_event_list.is_empty(), c.fires);
         EXPECT_EQ(held().empty(), c.fires) << "the hold ends with the event";
     }
@@ -67,7 +68,7 @@ TEST_F(ResourceScripts, TheEventFiresOnItsDateOrWhenAConditionHoldsBefore)
 TEST_F(ResourceScripts, AFiredEventWithAPopupShowsItAtItsFirstPositionAndOneWithoutShowsNothing)
 {
     hold({near(A::neutral, 0)});
-    window.handle_resource_scripts(0);
+    handle_resource_scripts(*window.game, window, 0);
     ASSERT_GE(window.calls.size(), 2u);
     EXPECT_EQ(window.calls[0], "center 3,0 redraw");
     EXPECT_EQ(window.calls[1], "splash 5000 The Po valley works again flag 6");
@@ -75,7 +76,7 @@ TEST_F(ResourceScripts, AFiredEventWithAPopupShowsItAtItsFirstPositionAndOneWith
 
     window.calls.clear();
     hold({near(A::neutral, 0)}, "");
-    window.handle_resource_scripts(0);
+    handle_resource_scripts(*window.game, window, 0);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(campaign->resource_event_list.is_empty());
 }

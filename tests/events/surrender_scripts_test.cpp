@@ -5,6 +5,7 @@
 #include "events/surrender_1_event.h"
 #include "events/surrender_2_event.h"
 #include "model/resource.h"
+#include "rules/turn/surrender_scripts.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
         campaign->plan_event_list.extend(plan);
     }
     italy_falls();
-    window.handle_surrender_2_scripts(0);
+    handle_surrender_2_scripts(*window.game, window, 0);
 
     const Country& italy = country(C::italy);
     EXPECT_TRUE(italy.surrendered);
@@ -123,7 +124,7 @@ TEST_F(SurrenderScripts, WhenTheKnockOutWaitsAndWhenItIsGone)
         campaign->surrender_2_event_list.wipe_out();
         auto e = italy_falls();
         if (c.set_up) c.set_up(*this, *e);
-        window.handle_surrender_2_scripts(0);
+        handle_surrender_2_scripts(*window.game, window, 0);
         EXPECT_EQ(country(C::italy).surrendered, c.falls || c.what == std::string("the country already fallen"));
         EXPECT_EQ(campaign->surrender_2_event_list.count(), int(c.stays));
     }
@@ -149,7 +150,7 @@ TEST_F(SurrenderScripts, TheFreeUnitEventsHandSomeUnitsToAFriend)
     other->transfer_id = C::germany;
     campaign->free_unit_event_list.extend(other);
     italy_falls();
-    window.handle_surrender_2_scripts(0);
+    handle_surrender_2_scripts(*window.game, window, 0);
 
     EXPECT_EQ(campaign->unit_map.item(5, 0), on_german_soil);
     EXPECT_EQ(on_german_soil->control_id, C::germany);
@@ -189,7 +190,7 @@ protected:
 TEST_F(SurrenderTerms, TheListedTilesChangeHandsAndTheCapitalFalls)
 {
     terms(C::uk, {{4, 1}, {3, 0}});
-    window.handle_surrender_1_scripts(0);
+    handle_surrender_1_scripts(*window.game, window, 0);
     EXPECT_EQ(testing::tile(*campaign, 4, 1).country_id, C::uk);
     EXPECT_EQ(testing::tile(*campaign, 4, 1).control_id, C::uk);
     EXPECT_EQ(testing::tile(*campaign, 3, 0).country_id, C::uk);
@@ -211,7 +212,7 @@ TEST_F(SurrenderTerms, AReceiverWithoutACapitalMakesTheFirstCityItsCapital)
     campaign->set_axis_turn(true); // the British corps is of the other side
     testing::place_unit(*campaign, 5, 1, C::uk, U::corps);
     terms(C::albania, {{5, 0}, {5, 1}, {3, 0}});
-    window.handle_surrender_1_scripts(0);
+    handle_surrender_1_scripts(*window.game, window, 0);
     EXPECT_EQ(campaign->resource_map.item(5, 0)->id, R::capital);
     EXPECT_EQ(campaign->resource_map.item(5, 1)->id, R::city);
     ASSERT_EQ(albania.capitals_list.count(), 2);
@@ -245,7 +246,7 @@ TEST_F(SurrenderTerms, WhileThePopupShowsTheFloodsSeeTheTilesAsTheyWere)
         if (!while_popup_shows) while_popup_shows = way_to_the_city();
     };
     terms(C::albania, {{3, 0}})->popup = "Albania takes the city";
-    window.handle_surrender_1_scripts(0);
+    handle_surrender_1_scripts(*window.game, window, 0);
     ASSERT_TRUE(while_popup_shows);
     EXPECT_EQ(*while_popup_shows, before) << "the city is Italy's again while the popup shows";
     EXPECT_FALSE(way_to_the_city().second) << "and neutral ground after the hand-over for good";
@@ -257,7 +258,7 @@ TEST_F(SurrenderTerms, WhichTermsApplyAndWhichAreGone)
     terms(C::uk, {{3, 0}}, A::allied, 0)->link->make_link(4, 1); // linked to an unanswered decision
     campaign->surrender_1_event_list.last()->name = "linked";
     terms(C::uk, {{3, 1}}, A::allied, 2)->name = "repeating";
-    window.handle_surrender_1_scripts(0);
+    handle_surrender_1_scripts(*window.game, window, 0);
     std::vector<std::string> left;
     for (const auto& e : campaign->surrender_1_event_list) left.push_back(e->name);
     // Form B: the one chance whose link failed is gone; the repeating one fired and stays.

@@ -5,6 +5,7 @@
 #include "events/unit_event.h"
 #include "fixtures/sample_campaign.h"
 #include "model/resource.h"
+#include "rules/turn/unit_scripts.h"
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
@@ -166,7 +167,7 @@ TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
         e->trigger = c.trigger;
         if (c.set_up) c.set_up(*this, *e);
         const size_t before = italian_units().size();
-        window.handle_unit_scripts(0);
+        handle_unit_scripts(*window.game, window, 0);
         EXPECT_EQ(italian_units().size() - before, c.fires ? 1u : 0u);
         EXPECT_EQ(campaign->unit_event_list.count(), c.stays ? 1 : 0);
     }
@@ -179,7 +180,7 @@ TEST_F(UnitScripts, TheFirstUnitTakesThePortTheOthersLookFurtherAndShipsGoToSea)
         window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
     ASSERT_GE(water.count(), 2);
     reserves({U::corps, U::army, U::destroyer, U::cruiser});
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     ASSERT_NE(unit_at(2, 1), nullptr);
     EXPECT_EQ(unit_at(2, 1)->id, U::corps);
     EXPECT_EQ(unit_at(2, 1)->strength, 7);
@@ -203,7 +204,7 @@ TEST_F(UnitScripts, APopupCentresTheMapOnThePlaceAndLeavesItsSummaryLine)
 {
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     reserves({U::corps}, 0, "Reserves arrive in Italy");
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     ASSERT_GE(window.calls.size(), 2u);
     EXPECT_EQ(window.calls[0], "center 2,1 redraw");
     EXPECT_EQ(window.calls[1].rfind("splash 5000 Reserves arrive in Italy flag " + std::to_string(C::italy), 0), 0u);
@@ -220,7 +221,7 @@ TEST_F(UnitScripts, AUnitPlacedWhereTheWatchingSideSeesNothingIsNotShown)
     // The port is among the tiles the other side's units do not see.
     campaign->set_axis_turn(true);
     reserves({U::corps});
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     ASSERT_NE(unit_at(2, 1), nullptr);
     ASSERT_EQ(campaign->ai_fog_of_war_map.item(2, 1), Fog::hidden);
     EXPECT_EQ(std::find(window.calls.begin(), window.calls.end(), "highlight 2,1"), window.calls.end());
@@ -235,7 +236,7 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
     // The ship finds water, so the test passes; the roll then fails.
     auto e = reserves({U::destroyer}, 2);
     e->trigger = 0;
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     EXPECT_EQ(campaign->unit_event_list.count(), 1);
     EXPECT_EQ(italian_units().size(), 1u);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
@@ -246,7 +247,7 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
     // A land unit's test, which stands on the port for its look, leaves it as it was too.
     campaign->unit_event_list.wipe_out();
     reserves({U::corps}, 2)->trigger = 0;
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
     EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted);
     EXPECT_EQ(window.unit_operate_list.count(), 1);
@@ -258,10 +259,10 @@ TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGame
     hold_the_port();
     // A corps would find no place, a ship would: which one the test tries decides.
     auto e = reserves({U::corps, U::destroyer}, 2);
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     EXPECT_EQ(italian_units().size(), 1u) << "the corps under the cursor finds no room";
     e->unit_list.go_i_th(2);
-    window.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
     ASSERT_EQ(italian_units().size(), 2u) << "the destroyer does; the corps is dropped";
     EXPECT_EQ(e->unit_list.index(), 2) << "a firing leaves the cursor on the last unit";
 
@@ -280,8 +281,8 @@ TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGame
     testing::ScriptWindow opened;
     opened.set_game(fixtures::game_of(stored, fixtures::sample_data_folder()));
     opened.game->make_script_variable_arrays();
-    window.handle_unit_scripts(0);
-    opened.handle_unit_scripts(0);
+    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*opened.game, opened, 0);
     EXPECT_EQ(italian_units().size(), 3u);
     int opened_units = 0;
     for (const auto& cell : stored->unit_map.cells()) opened_units += cell && cell->country_id == C::italy;

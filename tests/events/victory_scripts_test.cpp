@@ -2,6 +2,7 @@
 // with its text; no other victory event is tried again.
 #include "events/script_fixture.h"
 #include "events/victory_event.h"
+#include "rules/turn/victory_scripts.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
         for (int x = 0; x < 3; ++x) campaign->tile_map.write(x, 0)->control_id = C::germany;
         auto e = victory(A::axis, {{0, 0}, {1, 0}, {2, 0}});
         c.set_up(*campaign, *e);
-        window.handle_victory_scripts();
+        handle_victory_scripts(*window.game, window);
         EXPECT_EQ(campaign->game_over, c.won) << c.what;
         EXPECT_EQ(campaign->victory_event_list.count(), c.left) << c.what;
         EXPECT_EQ(window.victory_summary_list.count(), c.won ? 1 : 0) << c.what;
@@ -80,7 +81,7 @@ TEST_F(VictoryScripts, OnlyTheFirstOfTwoFiresAndTheRestOfTheListGoesUntried)
     victory(A::allied, {{0, 0}}, "The Allies win");
     victory(A::allied, {{1, 1}}, "The Allies win again");
     campaign->victory_event_list.i_th(2)->set_trigger(0); // would be retired if it were tried
-    window.handle_victory_scripts();
+    handle_victory_scripts(*window.game, window);
     EXPECT_TRUE(campaign->game_over);
     EXPECT_TRUE(campaign->victory_event_list.is_empty());
     ASSERT_EQ(window.victory_summary_list.count(), 1);
@@ -92,7 +93,7 @@ TEST_F(VictoryScripts, TheWalkStopsAtTheFirstPositionOfTheWrongSide)
     campaign->set_date(Date(1940, 1, 1));
     // The UK holds (0, 0), Italy (3, 0): an Allied victory fails at the second position whatever follows.
     victory(A::allied, {{0, 0}, {3, 0}, {1, 0}}, "The Allies win");
-    window.handle_victory_scripts();
+    handle_victory_scripts(*window.game, window);
     EXPECT_FALSE(campaign->game_over);
     EXPECT_EQ(campaign->victory_event_list.count(), 1);
 }
@@ -102,7 +103,7 @@ TEST_F(VictoryScripts, WithoutATextTheGameEndsSilently)
     campaign->set_date(Date(1940, 1, 1));
     window.sound_effects = true;
     victory(A::allied, {{0, 0}}, "");
-    window.handle_victory_scripts();
+    handle_victory_scripts(*window.game, window);
     EXPECT_TRUE(campaign->game_over);
     EXPECT_TRUE(window.victory_summary_list.is_empty());
     EXPECT_TRUE(window.calls.empty());
@@ -124,7 +125,7 @@ TEST_F(VictoryScripts, ANetworkGameKeepsTheTextButShowsAndPlaysNothing)
         options().network = c.network;
         window.sound_effects = c.sound_effects;
         victory(A::allied, {{0, 0}}, "The Allies win");
-        window.handle_victory_scripts();
+        handle_victory_scripts(*window.game, window);
         EXPECT_TRUE(campaign->game_over);
         EXPECT_EQ(window.victory_summary_list.count(), 1);
         EXPECT_EQ(called("victory splash 0 The Allies win"), c.splash) << c.network << c.sound_effects;

@@ -2,6 +2,7 @@
 // and its conditions hold and its roll succeeds; the type of the event says whether it stays.
 #include "events/script_fixture.h"
 #include "events/war_entry_event.h"
+#include "rules/turn/war_entry_scripts.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST_F(WarEntryScripts, TheCountryJoinsItsSideOnTheScreenAndTheSummaryKeepsTheNe
 {
     campaign->set_date(Date(1940, 6, 10));
     italy_joins()->image = "rome.bmp,../secret.bmp";
-    window.handle_war_entry_scripts(0);
+    handle_war_entry_scripts(*window.game, window, 0);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
     EXPECT_EQ(country(C::italy).alignment, A::axis);
     EXPECT_TRUE(campaign->war_entry_event_list.is_empty());
@@ -42,7 +43,7 @@ TEST_F(WarEntryScripts, WithoutAPopupTheCountryStillJoinsAfterTheMapIsCentred)
 {
     campaign->set_date(Date(1940, 6, 10));
     italy_joins(0, "");
-    window.handle_war_entry_scripts(0);
+    handle_war_entry_scripts(*window.game, window, 0);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
     ASSERT_FALSE(window.calls.empty());
     EXPECT_EQ(window.calls[0], "center 4,1 redraw");
@@ -103,7 +104,7 @@ TEST_F(WarEntryScripts, TestsDecideWhetherTheEventFiresAndWhetherItStays)
         auto e = italy_joins();
         c.set_up(*campaign, *e);
         window.activity_summary_list.wipe_out();
-        window.handle_war_entry_scripts(0);
+        handle_war_entry_scripts(*window.game, window, 0);
         // A fired event leaves its summary line.
         EXPECT_EQ(window.activity_summary_list.count(), c.joins ? 1 : 0) << c.what;
         if (c.joins) {
@@ -118,12 +119,12 @@ TEST_F(WarEntryScripts, ALinkedPassFiresOnlyTheEventsOfItsDecisionAnsweredAsThey
     campaign->set_date(Date(1940, 6, 10));
     auto on_yes = italy_joins();
     on_yes->set_link(link(8, 1));
-    window.handle_war_entry_scripts(0); // undecided: waits
+    handle_war_entry_scripts(*window.game, window, 0); // undecided: waits
     EXPECT_EQ(country(C::italy).activation, 60);
     campaign->decision_variables_array.put(DecisionEventConstants::yes, 8);
-    window.handle_war_entry_scripts(9); // another decision's pass
+    handle_war_entry_scripts(*window.game, window, 9); // another decision's pass
     EXPECT_EQ(country(C::italy).activation, 60);
-    window.handle_war_entry_scripts(8);
+    handle_war_entry_scripts(*window.game, window, 8);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
     EXPECT_TRUE(campaign->war_entry_event_list.is_empty());
 }
@@ -133,7 +134,7 @@ TEST_F(WarEntryScripts, AnUnlinkedEventNeverFiresInALinkedPass)
     campaign->set_date(Date(1940, 6, 10));
     italy_joins();
     campaign->decision_variables_array.put(DecisionEventConstants::yes, 8);
-    window.handle_war_entry_scripts(8);
+    handle_war_entry_scripts(*window.game, window, 8);
     EXPECT_EQ(country(C::italy).activation, 60);
     EXPECT_EQ(campaign->war_entry_event_list.count(), 1);
 }

@@ -17,6 +17,7 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "rules/turn/convoy_lists.h"
 #include "support/country_ids.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
@@ -337,7 +338,7 @@ TEST_F(MapDialogs, TheSampleCampaignsConvoysShowTheirSendersFlags)
 {
     campaign().show_convoy_map = true;
     window.game->make_script_variable_arrays(); // as a new game draws them
-    window.rebuild_convoy_event_lists(false);
+    rebuild_convoy_event_lists(*window.game, false);
     const ConvoyList& sailing = window.game->active_convoy_event_list;
     const ConvoyList& waiting = window.game->inactive_convoy_event_list;
     ASSERT_EQ(sailing.count() + waiting.count(), 2) << "one convoy of each sender: Canada's and the USA's";

@@ -2,6 +2,7 @@
 
 #include "fixtures/recording_windows.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/control_updates.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
@@ -41,7 +42,7 @@ protected:
     }
     int controller(int x, int y) { return tile(*campaign, x, y).control_id; }
     int auxiliary(int x, int y) { return campaign->control_map.item(x, y); }
-    void end_turn() { window.handle_control_update_of_empty_tiles_around_resources(); }
+    void end_turn() { handle_control_update_of_empty_tiles_around_resources(*window.game, window); }
 
     std::shared_ptr<Campaign> campaign;
     fixtures::RecordingWindow window;
@@ -191,7 +192,7 @@ TEST_F(ControlUpdates, CutOffTerritoryIsSettledAndTheMiniMapDrawnAgain)
     tile(*campaign, 6, 4).control_id = C::germany;
     auto expected = deep_copy(campaign);
     fixtures::game_of(expected)->calculate_and_clean_map_control();
-    window.handle_control_update_of_abandoned_tiles();
+    handle_control_update_of_abandoned_tiles(*window.game, window);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y) EXPECT_EQ(controller(x, y), tile(*expected, x, y).control_id) << x << "," << y;
     EXPECT_EQ(window.calls, (std::vector<std::string>{"mini map", "mini map screen"}));

@@ -5,6 +5,7 @@
 #include "fixtures/rules_game.h"
 #include "model/sub.h"
 #include "rules/convoy_fixture.h"
+#include "rules/turn/convoys.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/unit_ids.h"
@@ -44,7 +45,7 @@ TEST_F(ConvoyAdjustment, WithoutRaidersAConvoyOfTheSideSendsMoreUnlessItCarriesN
         window.game->active_convoy_event_list.wipe_out();
         window.game->active_convoy_event_path_list.wipe_out();
         auto event = convoy(c.percentage, c.max_percentage, c.season_share);
-        window.handle_dynamic_convoy_adjustment();
+        handle_dynamic_convoy_adjustment(*window.game);
         EXPECT_EQ(event->percentage, c.after) << c.percentage << " " << c.max_percentage << " " << c.season_share;
     }
 }
@@ -55,21 +56,21 @@ TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKee
     ASSERT_TRUE(std::dynamic_pointer_cast<Sub>(raider));
     auto first = convoy(10, 50);
     auto second = convoy(10, 50); // the raider has struck already: it sails unharmed
-    window.handle_dynamic_convoy_adjustment();
+    handle_dynamic_convoy_adjustment(*window.game);
     EXPECT_EQ(first->percentage, 5);  // all 10 planned lost
     EXPECT_EQ(second->percentage, 5); // the losses count for the major: both are halved
 
     first->percentage = 10;
     second->percentage = 10;
     auto escort = testing::place_unit(*campaign, 5, 1, C::germany, U::cruiser);
-    window.handle_dynamic_convoy_adjustment();
+    handle_dynamic_convoy_adjustment(*window.game);
     EXPECT_EQ(first->percentage, 20);
     campaign->unit_map.put(nullptr, 5, 1);
 
     // A hidden (silent) submarine does not raid.
     std::dynamic_pointer_cast<Sub>(raider)->mode = SubModeConstants::silent;
     first->percentage = 10;
-    window.handle_dynamic_convoy_adjustment();
+    handle_dynamic_convoy_adjustment(*window.game);
     EXPECT_EQ(first->percentage, 20);
 }
 
@@ -95,7 +96,7 @@ TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesN
         zone.sea = SeaState::ice;
         testing::place_unit(*campaign, c.x, c.y, C::uk, U::sub);
         auto event = convoy(10, 50);
-        window.handle_dynamic_convoy_adjustment();
+        handle_dynamic_convoy_adjustment(*window.game);
         EXPECT_EQ(event->percentage, c.after) << c.x << "," << c.y << " iced " << c.iced;
         campaign->unit_map.put(nullptr, c.x, c.y);
         campaign->weather_map.put(0, c.x, c.y);
@@ -124,7 +125,7 @@ TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmari
         auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
         raider->level_1 = c.raider_level;
         auto event = convoy(20, 100);
-        window.handle_dynamic_convoy_adjustment();
+        handle_dynamic_convoy_adjustment(*window.game);
         EXPECT_EQ(event->percentage, c.after) << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
     }
 }
@@ -144,7 +145,7 @@ TEST_F(ConvoyAdjustment, TheLossOfAllThePlannedHalvesTheShareAndOfLessThanHalfDo
         auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
         raider->strength = 1;
         auto event = convoy(20, 100);
-        window.handle_dynamic_convoy_adjustment();
+        handle_dynamic_convoy_adjustment(*window.game);
         EXPECT_EQ(event->percentage, c.after) << "a loss of " << c.loss;
         campaign->unit_map.put(nullptr, 5, 0);
     }
@@ -156,21 +157,21 @@ TEST_F(ConvoyAdjustment, OnlyTheMajorsOfTheSideEndingItsTurnAreAdjusted)
     auto minor = convoy(10, 50);
     minor->country_id = C::first_minor;
     campaign->axis_turn = false; // the Allies end their turn: Germany's convoy is the enemy's
-    window.handle_dynamic_convoy_adjustment();
+    handle_dynamic_convoy_adjustment(*window.game);
     EXPECT_EQ(own->percentage, 10);
     campaign->axis_turn = true;
-    window.handle_dynamic_convoy_adjustment();
+    handle_dynamic_convoy_adjustment(*window.game);
     EXPECT_EQ(own->percentage, 20);
     EXPECT_EQ(minor->percentage, 10);
 }
 
 TEST_F(ConvoyAdjustment, TheListsTellWhetherASourceHasAConvoy)
 {
-    EXPECT_FALSE(window.active_convoy_event_list_has_convoy(C::germany));
+    EXPECT_FALSE(active_convoy_event_list_has_convoy(*window.game, C::germany));
     convoy(10, 50);
-    EXPECT_TRUE(window.active_convoy_event_list_has_convoy(C::germany));
-    EXPECT_FALSE(window.active_convoy_event_list_has_convoy(C::italy));
-    EXPECT_FALSE(window.inactive_convoy_event_list_has_convoy(C::germany));
+    EXPECT_TRUE(active_convoy_event_list_has_convoy(*window.game, C::germany));
+    EXPECT_FALSE(active_convoy_event_list_has_convoy(*window.game, C::italy));
+    EXPECT_FALSE(inactive_convoy_event_list_has_convoy(*window.game, C::germany));
 }
 
 } // namespace convoy_adjustment_test

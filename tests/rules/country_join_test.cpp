@@ -5,6 +5,8 @@
 #include "model/data_map_entry.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/country_join.h"
+#include "rules/turn/joining_country.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
@@ -78,8 +80,8 @@ TEST_F(CountryJoin, AMinorLeaningAxisJoinsTheAlliesWithItsLandItsChitsClearedAnd
 
 TEST_F(CountryJoin, ASecondPlacementPutsAnotherCopyAndAnOccupiedStartTheNearestFreeTileOfTheCountry)
 {
-    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
-    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
     int placed = 0;
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 4; ++y) placed += unit_at(x, y) != nullptr;
@@ -93,7 +95,7 @@ TEST_F(CountryJoin, ASecondPlacementPutsAnotherCopyAndAnOccupiedStartTheNearestF
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y)
             if (!unit_at(x, y)) testing::place_unit(*campaign, x, y, C::norway, U::army);
-    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
     for (int x = 4; x < 8; ++x)
         for (int y = 0; y < 4; ++y) EXPECT_EQ(unit_at(x, y), nullptr);
 }
@@ -109,7 +111,7 @@ TEST_F(CountryJoin, AShipWhoseStartIsTakenGoesToTheFirstFreeWaterOfTheFloodWhoev
     norway.initial_units_list.first()->y = 1;
     testing::place_unit(*campaign, 5, 1, C::uk, U::destroyer);
     testing::place_unit(*campaign, 6, 1, C::uk, U::destroyer);
-    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
     // From the odd column 5 the flood tries (6, 1) first (taken), then (6, 2): British water.
     ASSERT_NE(unit_at(6, 2), nullptr);
     EXPECT_EQ(unit_at(6, 2)->country_id, C::norway);
@@ -146,7 +148,7 @@ TEST_F(CountryJoin, AVariedPlacementPicksAFreeNeighbourFromARandomPlaceOfTheList
                     break;
                 }
         }
-        window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+        animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
         EXPECT_NE(unit_at(expected.x, expected.y), nullptr) << c.what;
         int placed = 0;
         for (auto& cell : campaign->unit_map.cells()) placed += cell != nullptr;
@@ -171,7 +173,7 @@ TEST_F(CountryJoin, AVariedPlacementPassesOverTakenTilesAndTownsAndFallsBackToTh
         else
             place_resource(*campaign, p.x, p.y, R::village, TypeIdConstants::land, 5);
     }
-    window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
     ASSERT_NE(unit_at(2, 2), nullptr);
     EXPECT_EQ(unit_at(2, 2)->country_id, C::norway);
 }
@@ -198,17 +200,21 @@ TEST_F(CountryJoin, ActivationShiftsTowardsASideTurnsOverBelowNothingAndJoinsAtA
     Country& sweden = country(C::sweden);
     sweden.alignment = PoliticalAlignmentConstants::neutral;
     sweden.activation = 10;
-    EXPECT_FALSE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
+    EXPECT_FALSE(
+        shift_activation(*window.game, window, C::sweden, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
     EXPECT_EQ(sweden.alignment, PoliticalAlignmentConstants::axis);
     EXPECT_EQ(sweden.activation, 40);
-    EXPECT_FALSE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::allied, 50, Alignment::allied));
+    EXPECT_FALSE(
+        shift_activation(*window.game, window, C::sweden, PoliticalAlignmentConstants::allied, 50, Alignment::allied));
     EXPECT_EQ(sweden.alignment, PoliticalAlignmentConstants::allied);
     EXPECT_EQ(sweden.activation, 10);
-    EXPECT_TRUE(window.shift_activation(C::sweden, PoliticalAlignmentConstants::allied, 95, Alignment::allied));
+    EXPECT_TRUE(
+        shift_activation(*window.game, window, C::sweden, PoliticalAlignmentConstants::allied, 95, Alignment::allied));
     EXPECT_EQ(sweden.activation, Country::at_war);
     Country& ussr = country(C::ussr);
     ussr.activation = 10;
-    EXPECT_FALSE(window.shift_activation(C::ussr, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
+    EXPECT_FALSE(
+        shift_activation(*window.game, window, C::ussr, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
     EXPECT_EQ(ussr.activation, 0); // a major never turns over
     EXPECT_EQ(ussr.alignment, PoliticalAlignmentConstants::allied);
 }

@@ -6,6 +6,7 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/diplomacy.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 
@@ -68,7 +69,7 @@ TEST_F(DiplomacyPhase, ASuccessMovesTheCountryTowardsTheLeadersSide)
         target.alignment = c.alignment;
         target.activation = c.activation;
         chits(C::germany, c.target, 1);
-        window.handle_diplomacy();
+        handle_diplomacy(*window.game, window);
         EXPECT_EQ(target.alignment, c.new_alignment) << c.what;
         EXPECT_EQ(target.activation, c.new_activation) << c.what;
         chits(C::germany, c.target, 0);
@@ -98,7 +99,7 @@ TEST_F(DiplomacyPhase, ARollSucceedsBelowTheWeightAndAMinorsBonusBelowItsChance)
         const int32_t bonus_roll = twin->random_integer(0, 100);
         germany.influence = roll + c.weight_margin;
         germany.bonus = bonus_roll + c.bonus_margin;
-        window.handle_diplomacy();
+        handle_diplomacy(*window.game, window);
         EXPECT_EQ(country(C::sweden).activation, c.activation)
             << "weight roll + " << c.weight_margin << ", bonus roll + " << c.bonus_margin;
     }
@@ -110,17 +111,17 @@ TEST_F(DiplomacyPhase, TheOtherSidesWeightCancelsAndTheLeaderMustBeInTheWar)
     // Friendly 101, enemy 101: nothing is left to roll against.
     chits(C::germany, C::sweden, 1);
     chits(C::uk, C::sweden, 1);
-    window.handle_diplomacy();
+    handle_diplomacy(*window.game, window);
     EXPECT_EQ(sweden.activation, 10);
     chits(C::uk, C::sweden, 0);
 
     // Equal weight of Germany and Italy: Germany, the lower id, leads; surrendered, it cannot.
     chits(C::italy, C::sweden, 1);
     country(C::germany).surrendered = true;
-    window.handle_diplomacy();
+    handle_diplomacy(*window.game, window);
     EXPECT_EQ(sweden.activation, 10);
     country(C::germany).surrendered = false;
-    window.handle_diplomacy();
+    handle_diplomacy(*window.game, window);
     EXPECT_EQ(sweden.activation, 22);
     EXPECT_EQ(window.activity_summary_list.items(),
               std::vector<std::string>{"Diplomatic success.  Sweden -> Axis 12%5"});
@@ -136,7 +137,7 @@ TEST_F(DiplomacyPhase, ACountryReachingFullActivationJoinsTheWarWhateverTheFog)
     campaign->consumable_diplomacy_chits = true;
     window.game->options->set_fog_of_war(true);
     window.ai_turn = true; // the computer ends its turn: its successes are not told, its joins are
-    window.handle_diplomacy();
+    handle_diplomacy(*window.game, window);
     EXPECT_EQ(spain.activation, Country::at_war);
     EXPECT_EQ(spain.parent_id, C::germany);
     EXPECT_EQ(country(C::germany).diplomacy->chit_array.item(C::spain), 0); // a join clears every chit on it
@@ -149,7 +150,7 @@ TEST_F(DiplomacyPhase, ConsumableChitsGoOneASuccessAndThePersonUnderFogSeesNoPer
     campaign->consumable_diplomacy_chits = true;
     chits(C::germany, C::sweden, 3);
     window.game->options->set_fog_of_war(true);
-    window.handle_diplomacy();
+    handle_diplomacy(*window.game, window);
     EXPECT_EQ(country(C::germany).diplomacy->chit_array.item(C::sweden), 2);
     EXPECT_EQ(window.calls.front(), "splash 5000 Diplomatic success.  Sweden -> Axis 12% flag 5");
     EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Diplomatic success.  Sweden -> Axis5"});

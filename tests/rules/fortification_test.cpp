@@ -4,6 +4,7 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "platform/clock.h"
+#include "rules/turn/fortification.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -90,7 +91,7 @@ TEST_F(FortificationCompletions, TheWorkTakesTheDelayAndAThirdMoreForEachFurther
         set_delay(C::uk, c.delay);
         Engineers& engineers = engineers_at(1, 1, C::uk, c.edge_id);
         campaign->set_date(Date(1940, 3, 1).plus_days(c.days_since_start));
-        window.handle_fortification_completions();
+        handle_fortification_completions(*window.game, window);
         EXPECT_EQ(resource_at(1, 1) != nullptr, c.done)
             << c.delay << " days, sides " << c.edge_id << ", day " << c.days_since_start;
         EXPECT_EQ(engineers.fortification_start_date == nullptr, c.done);
@@ -105,7 +106,7 @@ TEST_F(FortificationCompletions, ACompletedOrderPutsItsShapeOnTheCellAndEnds)
     set_delay(C::uk, 3);
     Engineers& engineers = engineers_at(2, 2, C::uk, north | east);
     campaign->set_date(Date(1940, 3, 5));
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     auto placed = std::dynamic_pointer_cast<Fortification>(resource_at(2, 2));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->edge_id, north | east);
@@ -120,7 +121,7 @@ TEST_F(FortificationCompletions, ATemplateOfAnotherResourceTypeIsTakenWhereItSta
     templates->extend(shape(south, ResourceIdConstants::fortress));
     templates->extend(shape(north));
     engineers_at(2, 2, C::uk, north, Date(1939, 1, 1));
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     EXPECT_EQ(resource_at(2, 2)->id, ResourceIdConstants::fortress);
 }
 
@@ -130,7 +131,7 @@ TEST_F(FortificationCompletions, EveryFortificationIsAnObjectOfItsOwn)
     templates->extend(line);
     engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));
     engineers_at(2, 2, C::uk, north, Date(1939, 1, 1));
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     auto first = std::dynamic_pointer_cast<Fortification>(resource_at(1, 1));
     auto second = std::dynamic_pointer_cast<Fortification>(resource_at(2, 2));
     ASSERT_TRUE(first && second);
@@ -150,7 +151,7 @@ TEST_F(FortificationCompletions, WithoutATemplateOfTheShapeTheWorkGoesOn)
 {
     templates->extend(shape(south));
     Engineers& engineers = engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     EXPECT_EQ(resource_at(1, 1), nullptr);
     EXPECT_NE(engineers.fortification_start_date, nullptr);
     EXPECT_EQ(engineers.fortification_edge_id, north);
@@ -163,7 +164,7 @@ TEST_F(FortificationCompletions, TheSideToMoveSeesItsCompletionOnTheMap)
     templates->extend(shape(north));
     engineers_at(1, 2, C::uk, north, Date(1939, 1, 1));
     const uint32_t start = clock::tick_count();
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     const std::vector<std::string> expected = {"center 1,2 redraw",
                                                "highlight 1,2",
                                                "screen",
@@ -183,7 +184,7 @@ TEST_F(FortificationCompletions, WithoutATextTheMapIsStillShownButNoMessage)
     templates->extend(shape(north));
     engineers_at(1, 2, C::uk, north, Date(1939, 1, 1));
     const uint32_t start = clock::tick_count();
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     const std::vector<std::string> expected = {"center 1,2 redraw", "highlight 1,2", "screen", "layers", "screen"};
     EXPECT_EQ(window.calls, expected);
     EXPECT_EQ(clock::tick_count() - start, 2000u);
@@ -195,7 +196,7 @@ TEST_F(FortificationCompletions, TheOtherSidesCompletionIsReportedInTheSummary)
     templates->extend(shape(north));
     engineers_at(4, 1, C::germany, north, Date(1939, 1, 1));
     engineers_at(5, 2, C::germany, north, Date(1939, 1, 1));
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     EXPECT_TRUE(window.calls.empty());
     ASSERT_EQ(window.activity_summary_list.count(), 2);
     EXPECT_EQ(window.activity_summary_list.i_th(1), "Fortification completed: 5");
@@ -209,7 +210,7 @@ TEST_F(FortificationCompletions, TheComputerPlayingWithFogOfWarShowsAndReportsNo
     window.game->options->fog_of_war = true;
     engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));      // the side not moving
     engineers_at(5, 1, C::germany, north, Date(1939, 1, 1)); // the side to move
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(window.activity_summary_list.is_empty());
     EXPECT_NE(resource_at(1, 1), nullptr);
@@ -218,7 +219,7 @@ TEST_F(FortificationCompletions, TheComputerPlayingWithFogOfWarShowsAndReportsNo
     // Without fog of war the computer's completions are shown like a player's.
     window.game->options->fog_of_war = false;
     engineers_at(5, 2, C::germany, north, Date(1939, 1, 1));
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     EXPECT_EQ(window.calls.front(), "center 5,2 redraw");
 }
 

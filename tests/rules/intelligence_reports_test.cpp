@@ -5,6 +5,7 @@
 #include "fixtures/recording_windows.h"
 #include "platform/clock.h"
 #include "rules/supply_map_fixture.h"
+#include "rules/turn/intelligence_reports.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/unit_ids.h"
@@ -137,8 +138,9 @@ TEST(IntelligenceReports, TheReportTellsTheUnitAndWhereItWasSeen)
     fixtures::RecordingWindow window;
     window.texts = {{"#INTELLIGENCE_REPORT=", "Report:"}, {"#SPOTTED_NEAR=", "near"}, {"#SPOTTED_IN_THE=", "in the"}};
     window.set_game(map.game());
-    EXPECT_EQ(window.intelligence_report_text(*hq, MapPosition(1, 1)), "Report: Rommel near Essen");
-    const std::string at_sea = window.intelligence_report_text(*map.campaign->unit_map.item(4, 2), MapPosition(4, 2));
+    EXPECT_EQ(intelligence_report_text(*window.game, window, *hq, MapPosition(1, 1)), "Report: Rommel near Essen");
+    const std::string at_sea =
+        intelligence_report_text(*window.game, window, *map.campaign->unit_map.item(4, 2), MapPosition(4, 2));
     EXPECT_EQ(at_sea.substr(at_sea.size() - 16), "in the North Sea");
 }
 

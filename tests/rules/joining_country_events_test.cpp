@@ -13,6 +13,7 @@
 #include "model/replay_struct.h"
 #include "model/unit_build_struct.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/joining_country.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
@@ -95,7 +96,7 @@ protected:
         c->alignment = alignment;
         return c;
     }
-    void join() { window.animate_and_update_unit_map_for_a_country_when_adding_units(C::norway); }
+    void join() { animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway); }
 
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Resource> city;

@@ -4,6 +4,7 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/liberation.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/unit_ids.h"
@@ -71,7 +72,7 @@ TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapital
     british->morale = british_ship->morale = german->morale = 80.0f;
     weary_german->morale = 5.0f;
 
-    window.handle_country_liberation(window.game->calculate_country_liberation_list());
+    handle_country_liberation(*window.game, window, window.game->calculate_country_liberation_list());
 
     const Country& norway = country(C::norway);
     EXPECT_FALSE(norway.surrendered);

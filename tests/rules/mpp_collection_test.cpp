@@ -6,6 +6,7 @@
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/mpp_collection.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
@@ -93,7 +94,7 @@ TEST_F(Collection, ConvoysCarryEarnedIncomeInListOrderAndAShortLossListCountsAsN
     game->convoy(C::germany, C::uk, 50); // a source of the other side: carries nothing
     window.lost_convoy_mpp_array[C::uk].push_back(3);
 
-    window.handle_mpp_collection();
+    handle_mpp_collection(*window.game, window);
 
     EXPECT_EQ(country(C::uk).mpp, 101 + 25 + 10 - 3 + 12);
     EXPECT_EQ(country(C::usa).mpp, 103 + 25 - 12 - 6);
@@ -114,7 +115,7 @@ TEST_F(Collection, AFallenMajorStillCollectsWhatItHoldsAndIsShownWhileAMinorOfIt
     game->convoy(C::canada, C::uk, 50, false);
     country(C::uk).set_surrendered(true);
     ASSERT_TRUE(game->has_active_minor(C::uk));
-    window.handle_mpp_collection();
+    handle_mpp_collection(*window.game, window);
     EXPECT_EQ(country(C::uk).mpp, 101 + 25);
     ASSERT_EQ(window.calls.size(), 3u);
     EXPECT_EQ(window.calls[1], "convoy summary 15000 101>126 102>102 103>128 104>104 0>0 0>0");
@@ -122,7 +123,7 @@ TEST_F(Collection, AFallenMajorStillCollectsWhatItHoldsAndIsShownWhileAMinorOfIt
     country(C::canada).set_surrendered(true);
     ASSERT_FALSE(game->has_active_minor(C::uk));
     window.calls.clear();
-    window.handle_mpp_collection();
+    handle_mpp_collection(*window.game, window);
     EXPECT_EQ(country(C::uk).mpp, 126 + 25 + 20);
     ASSERT_EQ(window.calls.size(), 3u);
     EXPECT_EQ(window.calls[1], "convoy summary 15000 0>0 102>102 128>153 104>104 0>0 0>0");
@@ -132,7 +133,7 @@ TEST_F(Collection, TheComputersCollectionUnderFogOfWarIsNeitherHeardNorShown)
 {
     window.ai_turn = true;
     game->options->fog_of_war = true;
-    window.handle_mpp_collection();
+    handle_mpp_collection(*window.game, window);
     EXPECT_EQ(country(C::uk).mpp, 101 + 25 + 20); // no convoy: the Canadian village is British income
     EXPECT_TRUE(window.calls.empty());
 }

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "rules/storm_map_fixture.h"
 #include "rules/supply_map_fixture.h"
+#include "rules/turn/naval_damage_at_sea.h"
 #include "support/country_ids.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"
@@ -96,7 +97,7 @@ TEST(NavalDamage, TheWindowShowsEachEventAndPlaysTheStormOnce)
     fixtures::RecordingWindow window;
     window.texts = {{"#LOST_AT_SEA=", "lost at sea"}, {"#DAMAGED_AT_SEA=", "damaged at sea"}};
     window.set_game(map.game());
-    window.handle_naval_damages_at_sea();
+    handle_naval_damages_at_sea(*window.game, window);
     const std::vector<std::string>& calls = window.calls;
     auto index_of = [&](const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) - calls.begin();
@@ -113,7 +114,7 @@ TEST(NavalDamage, TheWindowShowsEachEventAndPlaysTheStormOnce)
     computer.set_game(hidden.game());
     computer.game->options->fog_of_war = true;
     computer.ai_turn = true;
-    computer.handle_naval_damages_at_sea();
+    handle_naval_damages_at_sea(*computer.game, computer);
     EXPECT_EQ(computer.game->campaign->unit_map.item(2, 2)->strength, 6);
     for (const std::string& call : computer.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
 }

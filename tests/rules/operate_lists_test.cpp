@@ -18,6 +18,7 @@
 #include "movement_test_map.h"
 #include "platform/clock.h"
 #include "rules/engine/crossing_rules.h"
+#include "rules/turn/fortification.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -298,7 +299,7 @@ TEST(OperateList, AFortressBuiltInPlayIsAnAircraftsPlaceFromTheNextList)
         return lists(list, 9, 1) && lists(list, 8, 2);
     };
     EXPECT_FALSE(listed_over_the_water());
-    window.handle_fortification_completions();
+    handle_fortification_completions(*window.game, window);
     ASSERT_TRUE(campaign->resource_map.item(9, 2));
     EXPECT_EQ(campaign->resource_map.item(9, 2)->id, R::fortress);
     EXPECT_TRUE(listed_over_the_water());

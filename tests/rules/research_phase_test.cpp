@@ -6,6 +6,7 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/research.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/stored_graph.h"
@@ -128,7 +129,7 @@ TEST_F(ResearchPhase, AnAreaDevelopsWhenTheRollFallsBelowItsChanceWithTheEnemyAn
         const int32_t wanted = roll + c.margin;
         const int32_t per_chit = (wanted + c.chits - 1) / c.chits;
         uk.progression_array.put(per_chit - bonus, c.own + 1);
-        window->handle_research_development_levels();
+        handle_research_development_levels(*window->game, *window);
         const int after = uk.level_array.item(Area::heavy_tanks);
         EXPECT_EQ(after, c.develops ? c.own + 1 : c.own) << c.what;
         const std::string level = "Level-" + std::to_string(c.own + 1);
@@ -154,7 +155,7 @@ TEST_F(ResearchPhase, ConsumableChitsAreUsedUpOneARiseAndTheComputerUnderFogRise
     uk.progression_array.put(60, 2);
     window->game->options->set_fog_of_war(true);
     window->ai_turn = true;
-    window->handle_research_development_levels();
+    handle_research_development_levels(*window->game, *window);
     EXPECT_EQ(uk.level_array.item(Area::jets), 1);
     EXPECT_EQ(uk.chit_array.item(Area::jets), 2);
     EXPECT_TRUE(window->calls.empty());
@@ -162,7 +163,7 @@ TEST_F(ResearchPhase, ConsumableChitsAreUsedUpOneARiseAndTheComputerUnderFogRise
 
     // A person under the fog of war sees the news, but the summary does not list it.
     window->ai_turn = false;
-    window->handle_research_development_levels();
+    handle_research_development_levels(*window->game, *window);
     EXPECT_EQ(uk.level_array.item(Area::jets), 2);
     EXPECT_EQ(window->calls,
               (std::vector<std::string>{"splash 5000 United Kingdom develops Jets Level-2 flag 1", "screen"}));
@@ -172,7 +173,7 @@ TEST_F(ResearchPhase, ConsumableChitsAreUsedUpOneARiseAndTheComputerUnderFogRise
 TEST_F(ResearchPhase, OnlyTheSideWhoseTurnEndsRollsOnceAnAreaAndTheFundingIsItsChitsAtTheirPrice)
 {
     auto twin = fixtures::game_of(deep_copy(campaign));
-    window->handle_research_development_levels();
+    handle_research_development_levels(*window->game, *window);
     for (int draw = 0; draw < 18; ++draw) twin->random_integer(0, 100);
     // Both sequences stand at the same place: the UK drew 18 numbers, no one else any.
     EXPECT_EQ(window->game->random_integer(0, 1000000), twin->random_integer(0, 1000000));

@@ -12,6 +12,7 @@
 #include "model/transport.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/surrender.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
@@ -124,7 +125,7 @@ protected:
         vichy->id = R::city;
         window.calls.clear();
     }
-    void fall() { window.handle_country_surrender(window.game->calculate_country_surrender_list()); }
+    void fall() { handle_country_surrender(*window.game, window, window.game->calculate_country_surrender_list()); }
     bool called(const std::string& call) const
     {
         return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
 #include "rules/turn/surrender.h"
+#include "rules/turn/surrendered_country.h"
 #include "rules/unwatched_view.h"
 #include "support/country_ids.h"
 #include "support/localization_text.h"
@@ -73,7 +74,7 @@ protected:
     }
     void surrender_falling_countries()
     {
-        window.handle_country_surrender(window.game->calculate_country_surrender_list());
+        handle_country_surrender(*window.game, window, window.game->calculate_country_surrender_list());
     }
 
     std::shared_ptr<Campaign> campaign;
@@ -164,7 +165,8 @@ TEST_F(Surrender, LandUnitsOnTheirOwnSoilMayHoldTheLineButOneNeverDoes)
         const bool holds = twin->random_boolean(per_unit * c.defenders) && c.defenders > 1;
         fixtures::RecordingWindow fresh_window;
         fresh_window.set_game(fixtures::game_of(fresh));
-        fresh_window.handle_country_surrender(fresh_window.game->calculate_country_surrender_list());
+        handle_country_surrender(*fresh_window.game, fresh_window,
+                                 fresh_window.game->calculate_country_surrender_list());
         EXPECT_EQ(defender.surrendered, !holds) << c.country_id << " with " << c.defenders;
     }
 }
@@ -316,14 +318,14 @@ TEST_F(Surrender, WhoeverHoldsACapitalOfASurrenderedCountryIsItsOccupier)
     france.surrendered = true;
     france.occupier_id = C::germany;
     city(2, 1, "Lyon", C::uk);
-    window.handle_surrender_status_update();
+    handle_surrender_status_update(*window.game);
     EXPECT_EQ(france.occupier_id, C::germany); // only capitals count
     tile(*campaign, 1, 0).control_id = C::italy;
-    window.handle_surrender_status_update();
+    handle_surrender_status_update(*window.game);
     EXPECT_EQ(france.occupier_id, C::italy);
     france.surrendered = false;
     tile(*campaign, 1, 0).control_id = C::germany;
-    window.handle_surrender_status_update();
+    handle_surrender_status_update(*window.game);
     EXPECT_EQ(france.occupier_id, C::italy);
 }
 
@@ -346,7 +348,7 @@ TEST_F(Surrender, EachTileGoesWhereTheUnitOnItDecides)
     place_unit(*campaign, 3, 0, C::sweden, U::corps); // of neither side
     campaign->control_map.put(C::france, 3, 0);
 
-    window.animate_and_update_control_id_for_a_surrendered_country(C::france, C::germany);
+    animate_and_update_control_id_for_a_surrendered_country(*window.game, window, C::france, C::germany);
 
     struct Case {
         int x, y, control_id, auxilary_id;
@@ -385,7 +387,7 @@ TEST_F(Surrender, TilesHeldForTheFallenFollowTheUnitOnThemOrTheHolderOfTheirOwne
     tile(*campaign, 7, 1).control_id = C::france;
     campaign->control_map.put(C::france, 7, 1);
 
-    window.animate_and_update_auxilary_control_id_for_a_surrendered_country(C::france);
+    animate_and_update_auxilary_control_id_for_a_surrendered_country(*window.game, window, C::france);
 
     EXPECT_EQ(tile(*campaign, 4, 0).control_id, C::uk);
     EXPECT_EQ(campaign->control_map.item(4, 0), C::uk);

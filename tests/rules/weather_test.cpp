@@ -5,6 +5,8 @@
 #include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/debug_logs.h"
+#include "rules/turn/weather.h"
 #include "temporary_folder.h"
 
 namespace qvk {
@@ -155,7 +157,8 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         test.zones(*campaign);
         fixtures::RecordingWindow window;
         window.set_game(fixtures::game_of(campaign));
-        window.handle_weather();
+        handle_weather(*window.game, window.debug_logging(),
+                       [&](std::string_view key) { return window.window_text(key); });
         std::vector<int> states;
         for (const auto& z : campaign->weather_zone_list)
             states.insert(states.end(),
@@ -184,7 +187,7 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     const int ground_roll = twin->random_integer(1, 100);
     const int sky_roll = twin->random_integer(1, 100);
     const int sea_roll = twin->random_integer(1, 100);
-    window.handle_weather();
+    handle_weather(*window.game, window.debug_logging(), [&](std::string_view key) { return window.window_text(key); });
 
     const Weather& z = *campaign->weather_zone_list.first();
     EXPECT_EQ(z.primary, ground_roll <= 50   ? GroundState::mud
@@ -204,11 +207,11 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), expected);
 
     // The header stands once; a game between people writes no log.
-    window.handle_weather();
+    handle_weather(*window.game, window.debug_logging(), [&](std::string_view key) { return window.window_text(key); });
     const std::string twice = folder.read("DEBUGLOGS\\weather.log");
     EXPECT_EQ(twice.find("WEATHER ZONES", 1), std::string::npos);
     window.game->options->ai = false;
-    window.handle_weather();
+    handle_weather(*window.game, window.debug_logging(), [&](std::string_view key) { return window.window_text(key); });
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), twice);
 }
 
@@ -218,8 +221,8 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
     auto campaign = testing::uniform_campaign(2, 2);
     fixtures::RecordingWindow window;
     window.set_game(fixtures::game_of(campaign, folder.game_path()));
-    window.set_decision_log_header();
-    window.set_planning_log_header();
+    set_decision_log_header(*window.game);
+    set_planning_log_header(*window.game);
     const std::string planning = folder.read("DEBUGLOGS\\planning.log");
     EXPECT_EQ(planning.substr(0, 42), "PLANNING DEFINITIONS\n====================\n");
     // The fixture's global variables hold 1 to 10.
@@ -227,7 +230,7 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
     EXPECT_NE(planning.find("GV|10| = 10\n\n\nREMOVED PLANS \n=============\n"), std::string::npos);
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"), "DECISIONS \n=========\n");
     folder.write("DEBUGLOGS\\decision.log", "kept");
-    window.set_decision_log_header();
+    set_decision_log_header(*window.game);
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"), "kept");
 
     // DEBUGLOGS is a file here: no log can be written.
@@ -238,9 +241,10 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
     unlucky.debug_logs = true;
     unlucky.game->options->ai = true;
     ::testing::internal::CaptureStderr();
-    unlucky.handle_weather();
-    unlucky.set_planning_log_header();
-    unlucky.append_debug_log("research.log", "line\n");
+    handle_weather(*unlucky.game, unlucky.debug_logging(),
+                   [&](std::string_view key) { return unlucky.window_text(key); });
+    set_planning_log_header(*unlucky.game);
+    append_debug_log(*unlucky.game, "research.log", "line\n");
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(told.find("cannot be written"), std::string::npos);
     EXPECT_EQ(told.find("cannot be written"), told.rfind("cannot be written"));

@@ -14,6 +14,7 @@
 #include "model/terrain.h"
 #include "model/terrain_struct.h"
 #include "platform/message_loop.h"
+#include "rules/commits/transport_commit.h"
 #include "shell/program_folder.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
@@ -118,7 +119,7 @@ TEST_F(UnitOrders, TheMovementCostIsTheListsShareOfTheCostLessTheInfrastructureR
     for (const Case& c : {Case{0, 10, 50}, Case{2, 10, 40}, Case{1, 25, 37}, Case{3, 0, 50}}) {
         research.level_array.put(c.level, 15);
         research.increment_array.put(c.increment, 15);
-        EXPECT_EQ(window.movement_cost_in_mpp(unit, 19), c.cost) << c.level << " " << c.increment;
+        EXPECT_EQ(movement_cost_in_mpp(*window.game->campaign, unit, 19), c.cost) << c.level << " " << c.increment;
     }
 }
 

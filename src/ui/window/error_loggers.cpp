@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "rules/turn/store_error_saved_game.h"
 #include "support/direct_x_error_names.h"
 #include "support/error_log.h"
 #include "window/message_box.h"
@@ -115,6 +116,12 @@ void StrategyGameWindow::log_error_and_report(const std::string& routine, const 
     report_step("store_error_saved_game", [&] { store_error_saved_game(); });
     report_step("the error box",
                 [&] { message_box().show(this, "FAILED(" + routine + "):  " + text, "Error", MessageBoxIcon::stop); });
+}
+
+void StrategyGameWindow::store_error_saved_game()
+{
+    qvk::store_error_saved_game(*this, execution_path(), game_options().get(),
+                                [this](std::string_view key) { return window_text(key); });
 }
 
 } // namespace qvk

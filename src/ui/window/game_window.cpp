@@ -1,7 +1,19 @@
+// The game window's layer: the game it shows, the chat, and the window's calls of the core's rules that the
+// replay, the dialogs and the play modes make of it (a country's war entry, a new unit's levels, the units'
+// facing, the intelligence reports and the countdown as a side's turn opens).
 #include "window/game_window.h"
 
+#include "rules/turn/checked_country.h"
+#include "rules/turn/country_join.h"
+#include "rules/turn/debug_logs.h"
+#include "rules/turn/intelligence_reports.h"
+#include "rules/turn/turns_remaining.h"
+#include "rules/turn/unit_event_units.h"
+#include "rules/turn/unit_facing.h"
+#include "rules/turn/unit_levels.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
+#include "support/failure.h"
 #include "support/options.h"
 
 namespace qvk {
@@ -38,6 +50,50 @@ void GameWindow::show_chat_lines()
     draw_map_layers_on_map_surface();
     if (game && game->options->network && sound_effects && sound) sound->play_chat_sound();
     draw_map_to_screen();
+}
+
+Country& GameWindow::country_of(int32_t id) const { return checked_country(*game->campaign, id); }
+
+bool GameWindow::debug_logging() const { return game && qvk::debug_logging(*game, debug_logs); }
+
+void GameWindow::handle_country_join(int32_t country_id, Alignment side)
+{
+    guarded_window(*this, "handle_country_join", [&] { qvk::handle_country_join(*game, *this, country_id, side); });
+}
+
+void GameWindow::handle_declaration_of_war(int32_t country_id)
+{
+    guarded_window(*this, "handle_declaration_of_war",
+                   [&] { qvk::handle_declaration_of_war(*game, *this, country_id); });
+}
+
+std::shared_ptr<Unit> GameWindow::unit_from_template(int32_t kind, int32_t country_id)
+{
+    return qvk::unit_from_template(*game, kind, country_id);
+}
+
+void GameWindow::set_unit_levels(const std::shared_ptr<Unit>& unit)
+{
+    guarded_window(*this, "set_unit_levels", [&] {
+        if (unit) qvk::set_unit_levels(*game, *unit);
+    });
+}
+
+void GameWindow::verify_mirror_status_of_unit_map()
+{
+    guarded_window(*this, "verify_mirror_status_of_unit_map",
+                   [&] { qvk::verify_mirror_status_of_unit_map(*game, three_d_units, playing_replay); });
+}
+
+void GameWindow::handle_unit_intelligence_reports()
+{
+    guarded_window(*this, "handle_unit_intelligence_reports",
+                   [&] { qvk::handle_unit_intelligence_reports(*game, *this); });
+}
+
+void GameWindow::handle_turns_remaining()
+{
+    guarded_window(*this, "handle_turns_remaining", [&] { qvk::handle_turns_remaining(*game, *this); });
 }
 
 } // namespace qvk

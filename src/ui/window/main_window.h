@@ -19,7 +19,7 @@
 //     window/input/right_button.cpp, window/input/unit_popup_menus.cpp, window/input/mouse_move.cpp,
 //     window/input/keyboard.cpp
 //   moving and attacking: window/input/unit_move.cpp, window/input/attack.cpp, window/input/move_commits.cpp
-//   the computer's thinking shown to testers: ai/passes/assessment_displays.cpp
+//   the computer's thinking shown to testers: window/assessment_boxes.cpp
 #pragma once
 
 #include <functional>
@@ -219,13 +219,11 @@ public:
     // A unit move or a mode is in progress, so the game menu's keys wait; some keys still work while a
     // replay plays.
     bool player_busy(bool counting_replay = true) const;
-    // The computer's thinking, for testers, when a computer player takes part (ai/passes/assessment_displays.cpp):
+    // The computer's thinking, for testers, when a computer player takes part (window/assessment_boxes.cpp):
     // the plan and the assessment's values at the selected unit's tile, and every plan with the threatened
     // towns and ports.
     void display_unit_plan_info();
     void display_artificial_intelligence_info();
-    // What a plan's goal is called: its town's own name, else the name of the tile's owner.
-    std::string plan_goal_label(const MapPosition& goal) const;
     // A press or a key on a splash screen moves on to the next screen; true when one was shown.
     bool advance_splash_screen();
 

@@ -1,4 +1,5 @@
 // What the game window shows of the turn's rules of the core (rules/turn/turn_view.h).
+#include "platform/raster_ops.h"
 #include "sound/sound.h"
 #include "support/localization_text.h"
 #include "window/game_window.h"
@@ -50,6 +51,33 @@ void GameWindow::turn_sound(TurnSound effect)
         if (sound) sound->play_surface_raiders_sound();
         break;
     }
+}
+
+bool GameWindow::turn_decision(const std::string& message, const std::vector<std::string>& images,
+                               const std::vector<std::string>& sounds)
+{
+    // The dialog opens over the screen as it stands.
+    if (client_dc && client_buffer_dc)
+        client_buffer_dc->bit_blt(0, 0, main_window_width, main_window_height, *client_dc, 0, 0, SRCCOPY);
+    return show_decision_message(message, images, sounds) == 6;
+}
+
+void GameWindow::turn_countdown(int32_t delay, const std::string& first, const std::string& second)
+{
+    splash_summary_dialog_popup = true;
+    draw_panels_over_black_map_to_screen();
+    show_splash_turn_summary(delay, first, second);
+    splash_summary_dialog_popup = false;
+    dialog_popped_up = false;
+}
+
+void GameWindow::turn_victory(const std::string& text, bool shown)
+{
+    victory_summary_list.extend(text);
+    draw_panels_to_screen();
+    if (!shown) return;
+    if (sound_effects) play_game_over_sound();
+    show_splash_victory_summary(0, victory_summary_list);
 }
 
 } // namespace qvk

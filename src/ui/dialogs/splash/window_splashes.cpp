@@ -17,6 +17,18 @@
 
 namespace qvk {
 
+namespace {
+
+// The names as the dialogs take them: one text, the names separated by commas.
+std::string comma_list(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+} // namespace
+
 struct GameWindow::Dialogs {
     std::unique_ptr<SplashMessageDialog> splash_message;
     std::unique_ptr<SplashSummaryDialog> splash_summary;
@@ -128,6 +140,25 @@ void GameWindow::handle_splash_summaries()
         }
         splash_summary_dialog_popup = false;
     });
+}
+
+int32_t GameWindow::show_decision_message(const std::string& message, const std::vector<std::string>& images,
+                                          const std::vector<std::string>& sounds)
+{
+    return decision_message_main_dialog().activate_dialog(*this, message, comma_list(images), comma_list(sounds));
+}
+
+void GameWindow::show_event_splash_message(int32_t delay, const std::string& message, int32_t country_id,
+                                           const std::vector<std::string>& images,
+                                           const std::vector<std::string>& sounds)
+{
+    splash_message_dialog().activate_dialog(delay, message, country_id, comma_list(images), comma_list(sounds));
+}
+
+void GameWindow::show_splash_raider_summary(int32_t delay, const LinkedList<std::string>& lines,
+                                            const LinkedList<int32_t>& countries)
+{
+    splash_raider_summary_dialog().activate_dialog(delay, lines, countries);
 }
 
 } // namespace qvk

@@ -9,10 +9,6 @@ namespace qvk {
 class AnimateFortification : public AnimateFleet {
 public:
     using AnimateFleet::AnimateFleet;
-
-    // The core's routine of the same name (ai/passes/fortification.h), on the window's pass context
-    // (ai/passes/fortification.cpp in the window).
-    void animate_fortification();
 };
 
 } // namespace qvk

@@ -14,11 +14,6 @@ class AnimatePurchases : public AnimateUpgrades {
 public:
     using AnimateUpgrades::AnimateUpgrades;
 
-    // The core's routines of the same names (ai/passes/computer_purchases.h), on the window's pass context
-    // (ai/passes/computer_purchases.cpp in the window).
-    void animate_purchases();
-    int32_t seazone_with_the_highest_enemy_unit_ratio();
-
 protected:
     // A new unit of the kind for the country made from its template, and a unit's research levels as its
     // research country has them: the game window's unit rules.

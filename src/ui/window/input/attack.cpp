@@ -138,7 +138,7 @@ void MainWindow::attack_with_selected_unit(int keys, int x, int y, const MapPosi
             if (escort) {
                 wait_milliseconds(250);
                 const std::shared_ptr<Unit> fleet = campaign.unit_map.item(escort->x, escort->y);
-                end_unit_turn(*fleet);
+                qvk::end_unit_turn(*fleet);
                 draw_map_layers_on_map_surface();
                 draw_unit_selection_highlight_on_map_surface(*escort);
                 if (Sound* s = effects()) s->play_escorts_sound(*fleet);

@@ -13,6 +13,7 @@
 #include "rules/commits/move_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "rules/commits/transport_commit.h"
+#include "rules/movement/boarding_rules.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
 #include "support/months_and_seasons.h"
@@ -170,8 +171,8 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
     if (transport && transport->moved) {
         // A transport that has moved may only unload.
         const PositionValueList unload = game->calculate_unit_unload_list(pos, unit->country_id, true, false);
-        const bool room_in_port =
-            in_port && game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) && !frozen_sea_at(pos);
+        const bool room_in_port = in_port && game->adjacent_empty_tile(pos, TileKind::water, TileKind::land, false) &&
+                                  !qvk::frozen_sea_at(*game, pos);
         if (unit->id == U::transport && unit->action_points > 0 && room_in_port) {
             for (const std::shared_ptr<MapPosition>& p :
                  game->adjacent_empty_tile_list(pos, TileKind::water, TileKind::land, false)) {

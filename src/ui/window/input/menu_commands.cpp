@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/keys.h"
 #include "rules/engine/saved_game_folders.h"
+#include "rules/turn/convoy_lists.h"
 #include "sound/sound.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
@@ -217,7 +218,7 @@ void MainWindow::show_map_and_missed_messages()
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
     center_map_on_map_position(view_centre(map_view()), true);
-    rebuild_convoy_event_lists(false);
+    qvk::rebuild_convoy_event_lists(*game, false);
     game->calculate_naval_connection_map(true);
     draw_map_layers_on_map_surface();
     draw_map_to_screen();

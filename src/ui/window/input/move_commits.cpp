@@ -122,7 +122,7 @@ void MainWindow::commit_last_unit_on_second_move()
         const MapPosition& p = last_unit_position_selected;
         const auto& units = game->campaign->unit_map;
         if (units.valid_position(p.x, p.y))
-            if (const std::shared_ptr<Unit>& unit = units.item(p.x, p.y)) end_unit_turn(*unit);
+            if (const std::shared_ptr<Unit>& unit = units.item(p.x, p.y)) qvk::end_unit_turn(*unit);
         selected_unit_on_second_move = false;
         if (game->options->network) save_multiplayer_turn();
     });

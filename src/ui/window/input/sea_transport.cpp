@@ -10,6 +10,7 @@
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
 #include "rules/commits/transport_commit.h"
+#include "rules/movement/boarding_rules.h"
 #include "support/constant_texts.h"
 #include "support/options.h"
 #include "support/resource_ids.h"
@@ -46,7 +47,7 @@ std::optional<MapPosition> MainWindow::sea_transport_start(const MapPosition& at
         if (!game->has_unit(*port)) return *port;
         candidates = game->adjacent_empty_tile_list(*port, TileKind::water, TileKind::water, true);
     }
-    return first_boarding_tile(unit, candidates);
+    return qvk::first_boarding_tile(*game, unit, candidates);
 }
 
 void MainWindow::put_to_sea(bool amphibious)
@@ -57,10 +58,11 @@ void MainWindow::put_to_sea(bool amphibious)
     const std::shared_ptr<Unit> land_unit = campaign.unit_map.item(at.x, at.y);
     const int32_t entry = amphibious ? MovementCostEntry::amphibious_transport : MovementCostEntry::transport;
     const std::string key = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT" : "#TRANSPORT_UNIT";
-    const int32_t answer = show_question_message(localized_text(key + "="), "", "",
-                                                 localized_text(key + "_TEXT_1=") + " " +
-                                                     std::to_string(movement_cost_in_mpp(*land_unit, entry)) + " " +
-                                                     localized_text(key + "_TEXT_2="));
+    const int32_t answer =
+        show_question_message(localized_text(key + "="), "", "",
+                              localized_text(key + "_TEXT_1=") + " " +
+                                  std::to_string(qvk::movement_cost_in_mpp(*game->campaign, *land_unit, entry)) + " " +
+                                  localized_text(key + "_TEXT_2="));
     track_menu_popped_up = false;
     // The start tile is looked for first: the player pays only when the transport is placed.
     const std::optional<MapPosition> start =

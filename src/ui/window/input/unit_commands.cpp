@@ -17,6 +17,7 @@
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
 #include "rules/commits/purchase_commit.h"
+#include "rules/commits/transport_commit.h"
 #include "rules/commits/unit_orders_commit.h"
 #include "sound/sound.h"
 #include "support/failure.h"
@@ -99,7 +100,7 @@ void MainWindow::run_unit_command(int command_id)
         break;
     }
     case Command::operate: {
-        const std::string cost = std::to_string(movement_cost_in_mpp(*unit, 19));
+        const std::string cost = std::to_string(qvk::movement_cost_in_mpp(*game->campaign, *unit, 19));
         const int32_t answer = show_question_message(localized_text("#OPERATIONAL_MOVEMENT="), "", "",
                                                      localized_text("#OPERATIONAL_MOVEMENT_TEXT_1=") + " " + cost +
                                                          " " + localized_text("#OPERATIONAL_MOVEMENT_TEXT_2="));

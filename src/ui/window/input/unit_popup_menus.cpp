@@ -19,6 +19,8 @@
 #include "model/transport.h"
 #include "model/unit_build_struct.h"
 #include "model/unit_kinds.h"
+#include "rules/commits/transport_commit.h"
+#include "rules/movement/boarding_rules.h"
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/options.h"
@@ -207,14 +209,14 @@ void MainWindow::build_unit_popup_menu(const MapPosition& pos)
 
 bool MainWindow::affordable(const Unit& unit, int32_t entry) const
 {
-    return movement_cost_in_mpp(unit, entry) <= country_record(unit.control_id).mpp;
+    return qvk::movement_cost_in_mpp(*game->campaign, unit, entry) <= country_record(unit.control_id).mpp;
 }
 
-bool MainWindow::sea_state_2_at(const MapPosition& p) const { return frozen_sea_at(p); }
+bool MainWindow::sea_state_2_at(const MapPosition& p) const { return qvk::frozen_sea_at(*game, p); }
 
 bool MainWindow::qualifying_start(const Unit& unit, const PositionList& candidates) const
 {
-    return first_boarding_tile(unit, candidates).has_value();
+    return qvk::first_boarding_tile(*game, unit, candidates).has_value();
 }
 
 void MainWindow::set_unit_popup_menu_states(const MapPosition& pos)

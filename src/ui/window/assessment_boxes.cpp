@@ -10,11 +10,6 @@
 
 namespace qvk {
 
-std::string MainWindow::plan_goal_label(const MapPosition& goal) const
-{
-    return qvk::plan_goal_label(*game, *this, goal);
-}
-
 void MainWindow::display_artificial_intelligence_info()
 {
     guarded_window(*this, "display_artificial_intelligence_info", [&] {

@@ -1,6 +1,6 @@
-// The window's routines of the end of a turn: the order of the turn is the core's (rules/turn/end_of_turn.h);
-// the window keeps the person's view for their next turn; the start of the next side's turn is the core's too
-// (rules/turn/turn_start.h).
+// The window's part of the end of a turn: the order of the turn is the core's (rules/turn/end_of_turn.h), and
+// so is the start of the next side's turn (rules/turn/turn_start.h); the window keeps the person's view for
+// their next turn, draws the frame's steps and hands the turn over as its play mode does.
 #include "rules/turn/end_of_turn.h"
 #include "rules/turn/turn_start.h"
 
@@ -30,8 +30,6 @@ int32_t GameWindow::weather_category_in_view() const
                                                 max_visible_vertical_tiles());
 }
 
-void GameWindow::script_events(std::string_view handler) { qvk::script_events(*game, *this, handler); }
-
 void GameWindow::calculate_both_fogs_of_war() { qvk::calculate_both_fogs_of_war(*game); }
 
 void GameWindow::start_computer_turn() { qvk::start_computer_turn(*game, *this); }
@@ -53,8 +51,6 @@ void GameWindow::tell_war_is_over()
                              window_text("#WAR_OVER_TEXT_3="));
     draw_message_text_to_screen(window_text("#WAR_OVER_TEXT_3="));
 }
-
-void GameWindow::close_game() { qvk::close_game(*game, *this); }
 
 void GameWindow::turn_frame(TurnFrame step)
 {
