@@ -17,10 +17,10 @@ public:
 protected:
     ActivationScripts()
     {
-        window.texts.insert({{"#JOINS_THE_AXIS=", "joins the Axis"},
-                             {"#JOINS_THE_ALLIES=", "joins the Allies"},
-                             {"#PREPARES_FOR_WAR=", "prepares for war"},
-                             {"#ALBANIA=", "Albania"}});
+        view.texts.insert({{"#JOINS_THE_AXIS=", "joins the Axis"},
+                           {"#JOINS_THE_ALLIES=", "joins the Allies"},
+                           {"#PREPARES_FOR_WAR=", "prepares for war"},
+                           {"#ALBANIA=", "Albania"}});
         // Every other country stays well away from the brink, so that only the tested one drifts.
         for (int id = 1; id <= C::highest_id; ++id) {
             Country& other = country(id);
@@ -69,7 +69,7 @@ protected:
     std::vector<std::string> summary() const
     {
         std::vector<std::string> lines;
-        for (const auto& line : window.activity_summary_list) lines.push_back(line);
+        for (const auto& line : view.activity_summary_list) lines.push_back(line);
         return lines;
     }
 };
@@ -100,11 +100,10 @@ TEST_F(ActivationScripts, TheChangeTowardsOrAwayFromASide)
         Country& k = country(c.country_id);
         k.alignment = c.alignment;
         k.activation = c.activation;
-        apply_activation_change(*window.game, window, *change(c.amount, c.amount, c.change_alignment), c.country_id,
-                                true);
+        apply_activation_change(*view.game, view, *change(c.amount, c.amount, c.change_alignment), c.country_id, true);
         EXPECT_EQ(k.alignment, c.alignment_after);
         EXPECT_EQ(k.activation, c.activation_after);
-        EXPECT_TRUE(window.activity_summary_list.is_empty());
+        EXPECT_TRUE(view.activity_summary_list.is_empty());
     }
 }
 
@@ -115,15 +114,14 @@ TEST_F(ActivationScripts, ACountryPushedToWarJoinsAndIsAnnouncedOrQuietlyNoted)
         Country& italy = country(C::italy);
         italy.activation = 80;
         italy.alignment = A::axis;
-        window.calls.clear();
-        window.activity_summary_list.wipe_out();
-        apply_activation_change(*window.game, window, *change(30, 30, A::axis), C::italy, announced);
+        view.calls.clear();
+        view.activity_summary_list.wipe_out();
+        apply_activation_change(*view.game, view, *change(30, 30, A::axis), C::italy, announced);
         EXPECT_EQ(italy.activation, Country::at_war);
         EXPECT_EQ(summary(), std::vector<std::string>{"Italy joins the Axis6"});
-        const auto shown =
-            std::find(window.calls.begin(), window.calls.end(), "splash 3000 Italy joins the Axis flag 6");
-        EXPECT_EQ(shown != window.calls.end(), announced);
-        EXPECT_EQ(!window.calls.empty() && window.calls.front() == "center 4,1 redraw", announced);
+        const auto shown = std::find(view.calls.begin(), view.calls.end(), "splash 3000 Italy joins the Axis flag 6");
+        EXPECT_EQ(shown != view.calls.end(), announced);
+        EXPECT_EQ(!view.calls.empty() && view.calls.front() == "center 4,1 redraw", announced);
     }
 }
 
@@ -161,7 +159,7 @@ TEST_F(ActivationScripts, TheWalksTestsAndTheirRetirement)
         campaign->activation_3_event_list.wipe_out();
         auto e = push_italy(10, A::axis);
         if (c.set_up) c.set_up(*this, *e);
-        handle_activation_scripts(*window.game, window, 0);
+        handle_activation_scripts(*view.game, view, 0);
         EXPECT_EQ(country(C::italy).activation, c.activation_after);
         EXPECT_EQ(campaign->activation_3_event_list.count(), int(c.stays));
     }
@@ -170,9 +168,9 @@ TEST_F(ActivationScripts, TheWalksTestsAndTheirRetirement)
 TEST_F(ActivationScripts, AFiredEventShowsItsPopupWithoutCentringTheMap)
 {
     push_italy(10, A::axis);
-    handle_activation_scripts(*window.game, window, 0);
-    ASSERT_FALSE(window.calls.empty());
-    EXPECT_EQ(window.calls.front(), "splash 5000 Mussolini speaks flag 6");
+    handle_activation_scripts(*view.game, view, 0);
+    ASSERT_FALSE(view.calls.empty());
+    EXPECT_EQ(view.calls.front(), "splash 5000 Mussolini speaks flag 6");
     EXPECT_EQ(summary(), std::vector<std::string>{"Mussolini speaks6"});
 }
 
@@ -197,7 +195,7 @@ TEST_F(ActivationScripts, RangeConditionsDecideTheSecondKind)
         }
         campaign->activation_2_event_list.wipe_out();
         campaign->activation_2_event_list.extend(e);
-        handle_activation_scripts(*window.game, window, 0);
+        handle_activation_scripts(*view.game, view, 0);
         EXPECT_EQ(country(C::italy).activation, c.fires ? 70 : 60);
     }
 }
@@ -225,8 +223,8 @@ TEST_F(ActivationScripts, TheCountriesOnTheBrinkDriftToWarOnlyInTheTurnsOwnPass)
         italy.activation = c.activation;
         italy.prepared_for_war = c.prepared;
         italy.alignment = A::axis;
-        window.activity_summary_list.wipe_out();
-        handle_activation_scripts(*window.game, window, c.decision_id);
+        view.activity_summary_list.wipe_out();
+        handle_activation_scripts(*view.game, view, c.decision_id);
         EXPECT_GE(italy.activation, c.least);
         EXPECT_LE(italy.activation, c.most);
         EXPECT_EQ(summary(), c.summary);
@@ -250,7 +248,7 @@ TEST_F(ActivationScripts, ASurrenderPushesTheCountriesThatWatchIt)
     watcher("for an Allied conquest", C::albania, 0, A::allied, 0);
     watcher("linked to an unanswered decision", C::albania, 0, A::axis, 0)->link->make_link(5, 1);
     country(C::italy).activation = 60;
-    handle_surrender_activation_scripts(*window.game, window, C::albania, 0);
+    handle_surrender_activation_scripts(*view.game, view, C::albania, 0);
     EXPECT_EQ(country(C::italy).activation, 80);
     // Form B: the one-chance event whose link failed at the surrender it waited for is gone.
     EXPECT_EQ(left_watching(),
@@ -267,7 +265,7 @@ TEST_F(ActivationScripts, ADeclarationOfWarPushesTheCountriesThatWatchIt)
     watcher("by the Allies", C::greece, 1, A::allied, 0);
     watcher("on Norway", C::norway, 1, A::axis, 0);
     watcher("linked to an unanswered decision", C::greece, 1, A::axis, 0)->link->make_link(9, 1);
-    handle_declaration_of_war_events(*window.game, window, C::greece);
+    handle_declaration_of_war_events(*view.game, view, C::greece);
     EXPECT_EQ(country(C::italy).activation, 80);
     EXPECT_EQ(left_watching(), (std::vector<std::string>{"on anyone", "a surrender", "by the Allies", "on Norway"}));
 }

@@ -54,7 +54,7 @@ protected:
 TEST_F(LandTransferScripts, AnAnnexationHandsTheWholeCountryOver)
 {
     annexation(C::germany);
-    handle_annexation_scripts(*window.game, window, 0);
+    handle_annexation_scripts(*view.game, view, 0);
     const Country& norway = country(C::norway);
     EXPECT_TRUE(norway.annexed);
     EXPECT_EQ(norway.occupier_id, C::germany);
@@ -69,12 +69,12 @@ TEST_F(LandTransferScripts, AnAnnexationHandsTheWholeCountryOver)
     EXPECT_EQ(capital->id, ResourceIdConstants::city);
     EXPECT_EQ(capital->strength, 10);
     EXPECT_EQ(mine->strength, 10);
-    ASSERT_GE(window.calls.size(), 2u);
-    EXPECT_EQ(window.calls[0], "center 0,0 redraw");
-    EXPECT_EQ(window.calls[1], "splash 5000 Norway is annexed flag 5");
-    EXPECT_EQ(window.activity_summary_list.first(), "Norway is annexed5");
+    ASSERT_GE(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0], "center 0,0 redraw");
+    EXPECT_EQ(view.calls[1], "splash 5000 Norway is annexed flag 5");
+    EXPECT_EQ(view.activity_summary_list.first(), "Norway is annexed5");
     EXPECT_TRUE(campaign->annexation_event_list.is_empty());
-    EXPECT_TRUE(window.replay_list.is_empty()); // not an e-mail or network game
+    EXPECT_TRUE(view.replay_list.is_empty()); // not an e-mail or network game
 }
 
 TEST_F(LandTransferScripts, TerritoryGoesToTheReceiverUnderControlThatFollowsItsWar)
@@ -102,18 +102,18 @@ TEST_F(LandTransferScripts, TerritoryGoesToTheReceiverUnderControlThatFollowsIts
             for (int y = 0; y < 2; ++y) tile(x, y).country_id = tile(x, y).control_id = C::norway;
         mine->strength = 0;
         campaign->territory_event_list.wipe_out();
-        window.calls.clear();
+        view.calls.clear();
         c.set_up(*campaign);
         // (2, 0) is the UK's: it is left as it is.
         territory(c.transfer_id, {{1, 1}, {2, 0}});
-        handle_territory_scripts(*window.game, window, 0);
+        handle_territory_scripts(*view.game, view, 0);
         EXPECT_EQ(tile(1, 1).country_id, c.transfer_id) << c.what;
         EXPECT_EQ(tile(1, 1).control_id, c.control) << c.what;
         EXPECT_EQ(mine->strength, c.mine_strength) << c.what;
         EXPECT_EQ(tile(2, 0).country_id, C::uk) << c.what;
         EXPECT_EQ(tile(0, 0).country_id, C::norway) << c.what;
         EXPECT_FALSE(country(C::norway).annexed) << c.what;
-        EXPECT_EQ(window.calls.front(), "center 1,1 redraw") << c.what;
+        EXPECT_EQ(view.calls.front(), "center 1,1 redraw") << c.what;
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(LandTransferScripts, KindTestsAndRetirementByAnyMiss)
         campaign->annexation_event_list.wipe_out();
         auto e = annexation(C::germany, "");
         c.set_up(*campaign, *e);
-        handle_annexation_scripts(*window.game, window, 0);
+        handle_annexation_scripts(*view.game, view, 0);
         EXPECT_EQ(country(C::norway).annexed, c.annexed) << c.what;
         EXPECT_EQ(campaign->annexation_event_list.count(), c.stays ? 1 : 0) << c.what;
     }
@@ -160,9 +160,9 @@ TEST_F(LandTransferScripts, AnEmailGameRecordsTheChangeForTheOtherPlayer)
 {
     options().email = true;
     territory(C::germany, {{1, 1}});
-    handle_territory_scripts(*window.game, window, 0);
-    ASSERT_EQ(window.replay_list.count(), 1);
-    const ReplayStruct& record = *window.replay_list.first();
+    handle_territory_scripts(*view.game, view, 0);
+    ASSERT_EQ(view.replay_list.count(), 1);
+    const ReplayStruct& record = *view.replay_list.first();
     EXPECT_EQ(record.type, 17);
     EXPECT_EQ(record.value_1, C::germany);
     EXPECT_EQ(record.country_id, C::norway);

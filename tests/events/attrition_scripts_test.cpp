@@ -25,7 +25,7 @@ class AttritionScripts : public testing::ScriptTest {
 public:
     using ScriptTest::campaign;
     using ScriptTest::country;
-    using ScriptTest::window;
+    using ScriptTest::view;
 
     AttritionScripts()
     {
@@ -47,8 +47,8 @@ public:
         country(C::uk).alignment = A::allied;
         campaign->set_date(Date(1940, 7, 1));
         campaign->season = SeasonConstants::summer;
-        window.set_game(fixtures::game_of(campaign, folder.game_path()));
-        window.game->make_script_variable_arrays();
+        view.set_game(fixtures::game_of(campaign, folder.game_path()));
+        view.game->make_script_variable_arrays();
     }
     std::shared_ptr<SupplyEvent> wear_down(int loss, const std::string& popup = "")
     {
@@ -148,7 +148,7 @@ TEST_F(AttritionScripts, ASupplyEventWearsDownOnlyTheResourcesHeldAgainstItsCoun
         campaign->supply_event_list.wipe_out();
         auto e = wear_down(4);
         if (c.set_up) c.set_up(*this, *e);
-        handle_supply_scripts(*window.game, window, 0);
+        handle_supply_scripts(*view.game, view, 0);
         EXPECT_EQ(strength(2, 2), c.own_after);
         EXPECT_EQ(strength(5, 2), c.held_after);
         EXPECT_EQ(campaign->supply_event_list.count(), int(c.stays));
@@ -164,7 +164,7 @@ TEST_F(AttritionScripts, AStrengthEventWearsDownTheSidesUnitsNearItsPlacesOnceEa
     auto far = testing::place_unit(*campaign, 7, 4, C::italy, U::corps);
     auto british = testing::place_unit(*campaign, 2, 3, C::uk, U::corps);
     winter(3, A::axis);
-    handle_strength_scripts(*window.game, window, 0);
+    handle_strength_scripts(*view.game, view, 0);
     EXPECT_EQ(near_first->strength, 7);
     EXPECT_EQ(on_centre->strength, 7) << "hit once, by the first place that reaches it";
     EXPECT_EQ(far->strength, 10);
@@ -178,14 +178,14 @@ TEST_F(AttritionScripts, AStrengthEventNeverDestroysAUnitAndMayNameOneCountry)
     auto german = testing::place_unit(*campaign, 3, 2, C::germany, U::corps);
     campaign->country_array.item(C::germany)->alignment = A::axis;
     winter(30, A::axis, C::italy);
-    handle_strength_scripts(*window.game, window, 0);
+    handle_strength_scripts(*view.game, view, 0);
     EXPECT_EQ(italian->strength, 1);
     EXPECT_EQ(german->strength, 10);
 
     // An Axis item that names an Allied country hits nobody.
     campaign->strength_event_list.wipe_out();
     winter(3, A::axis, C::uk);
-    handle_strength_scripts(*window.game, window, 0);
+    handle_strength_scripts(*view.game, view, 0);
     EXPECT_EQ(italian->strength, 1);
     EXPECT_EQ(german->strength, 10);
     EXPECT_TRUE(campaign->strength_event_list.is_empty());
@@ -204,7 +204,7 @@ TEST_F(AttritionScripts, APopupIsShownCentredOnThePlaceWithItsSummaryLineAndNone
         {"a supply event centres on its first resource",
          [](auto& t) {
              t.wear_down(4, "Malta holds");
-             handle_supply_scripts(*t.window.game, t.window, 0);
+             handle_supply_scripts(*t.view.game, t.view, 0);
          },
          {"center 2,2 redraw", "splash 5000 Malta holds flag " + italy, "layers", "screen"},
          {"Malta holds" + italy}},
@@ -214,21 +214,21 @@ TEST_F(AttritionScripts, APopupIsShownCentredOnThePlaceWithItsSummaryLineAndNone
              e->map_position = std::make_shared<MapPosition>(1, 2);
              e->unit_id = 20;
              testing::place_unit(*t.campaign, 1, 2, C::italy, U::army);
-             handle_supply_scripts(*t.window.game, t.window, 0);
+             handle_supply_scripts(*t.view.game, t.view, 0);
          },
          {"center 1,2 redraw", "splash 5000 Malta holds flag " + italy, "layers", "screen"},
          {"Malta holds" + italy}},
         {"a strength event centres on its first place",
          [](auto& t) {
              t.winter(3, A::axis, 0, "Frost");
-             handle_strength_scripts(*t.window.game, t.window, 0);
+             handle_strength_scripts(*t.view.game, t.view, 0);
          },
          {"center 2,2 redraw", "splash 5000 Frost flag " + uk, "layers", "screen"},
          {"Frost" + uk}},
         {"without a popup only the map is redrawn",
          [](auto& t) {
              t.wear_down(4);
-             handle_supply_scripts(*t.window.game, t.window, 0);
+             handle_supply_scripts(*t.view.game, t.view, 0);
          },
          {"layers", "screen"},
          {}},
@@ -237,11 +237,11 @@ TEST_F(AttritionScripts, APopupIsShownCentredOnThePlaceWithItsSummaryLineAndNone
         SCOPED_TRACE(c.what);
         campaign->supply_event_list.wipe_out();
         campaign->strength_event_list.wipe_out();
-        window.calls.clear();
-        window.activity_summary_list.wipe_out();
+        view.calls.clear();
+        view.activity_summary_list.wipe_out();
         c.fire(*this);
-        EXPECT_EQ(window.calls, c.calls);
-        EXPECT_EQ(window.activity_summary_list.items(), c.summary);
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_EQ(view.activity_summary_list.items(), c.summary);
     }
 }
 

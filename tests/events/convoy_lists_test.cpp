@@ -4,7 +4,7 @@
 
 #include "events/convoy_event.h"
 #include "fixtures/graph_compare.h"
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "model/campaign.h"
 #include "rules/drawn_map.h"
 #include "rules/turn/convoy_lists.h"
@@ -36,8 +36,8 @@ struct ConvoyGame {
             country(id).activation = 100;
             country(id).surrendered = country(id).annexed = false;
         }
-        window.set_game(fixtures::game_of(campaign));
-        window.game->make_script_variable_arrays();
+        view.set_game(fixtures::game_of(campaign));
+        view.game->make_script_variable_arrays();
     }
 
     Country& country(int id) { return *campaign->country_array.item(id); }
@@ -68,12 +68,12 @@ struct ConvoyGame {
         for (const auto& e : list) out.push_back(e->name);
         return out;
     }
-    std::vector<std::string> active() const { return names(window.game->active_convoy_event_list); }
-    std::vector<std::string> held_back() const { return names(window.game->inactive_convoy_event_list); }
+    std::vector<std::string> active() const { return names(view.game->active_convoy_event_list); }
+    std::vector<std::string> held_back() const { return names(view.game->inactive_convoy_event_list); }
     std::vector<std::string> in_campaign() const { return names(campaign->convoy_event_list); }
 
     std::shared_ptr<Campaign> campaign = drawn_campaign({"LLLLLLL", "LCWWWCL", "LLLLLLL"});
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 struct ConvoyLists : ::testing::Test, ConvoyGame {};
@@ -128,12 +128,12 @@ TEST_F(ConvoyLists, WhoSailsWhoWaitsAndWhoLeavesTheCampaign)
         ConvoyGame t;
         auto e = t.convoy("Atlantic", c.type);
         if (c.change) c.change(t, *e);
-        rebuild_convoy_event_lists(*t.window.game, true);
+        rebuild_convoy_event_lists(*t.view.game, true);
         EXPECT_EQ(t.active(), c.sails ? std::vector<std::string>{"Atlantic"} : std::vector<std::string>{});
         EXPECT_EQ(t.held_back(), c.waits ? std::vector<std::string>{"Atlantic"} : std::vector<std::string>{});
         EXPECT_EQ(t.in_campaign(), c.stays ? std::vector<std::string>{"Atlantic"} : std::vector<std::string>{});
-        EXPECT_EQ(t.window.game->active_convoy_event_path_list.count(), int(c.sails));
-        EXPECT_EQ(t.window.game->inactive_convoy_event_path_list.count(), int(c.waits));
+        EXPECT_EQ(t.view.game->active_convoy_event_path_list.count(), int(c.sails));
+        EXPECT_EQ(t.view.game->inactive_convoy_event_path_list.count(), int(c.waits));
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(ConvoyLists, OneConvoyASourceTheSecondInNeitherList)
     convoy("second", 0);
     convoy("third", 2);
     country(C::uk).activation = 100;
-    rebuild_convoy_event_lists(*window.game, true);
+    rebuild_convoy_event_lists(*view.game, true);
     EXPECT_EQ(active(), std::vector<std::string>{"first"});
     EXPECT_EQ(held_back(), std::vector<std::string>{});
     EXPECT_EQ(in_campaign(), (std::vector<std::string>{"first", "third"})); // the one chance went
@@ -155,16 +155,16 @@ TEST_F(ConvoyLists, TheRouteRunsThroughTheWaypointsAndJumpsWhereALegCannotBeSail
         auto e = convoy("route", 2);
         for (const MapPosition& p : waypoints) e->list.extend(std::make_shared<MapPosition>(p));
         std::vector<MapPosition> path;
-        for (const MapPosition& p : convoy_route(*window.game, *e)) path.push_back(p);
+        for (const MapPosition& p : convoy_route(*view.game, *e)) path.push_back(p);
         campaign->convoy_event_list.wipe_out();
         return path;
     };
-    window.game->calculate_naval_connection_map(false);
+    view.game->calculate_naval_connection_map(false);
     // A leg as the convoy search finds it.
     const auto leg = [&](const MapPosition& a, const MapPosition& b) {
         std::vector<MapPosition> cells;
         for (const auto& p :
-             window.game->calculate_shortest_path(a, b, window.game->calculate_naval_convoy_path_list(a, b)))
+             view.game->calculate_shortest_path(a, b, view.game->calculate_naval_convoy_path_list(a, b)))
             cells.push_back(*p);
         return cells;
     };
@@ -187,7 +187,7 @@ TEST_F(ConvoyLists, OpeningOrStoringAGameLeavesTheConvoysAsTheyAre)
     convoy("one chance", 0);
     convoy("not ready", 0)->transfer_id_trigger = 101;
     const auto before = deep_copy(*campaign);
-    rebuild_convoy_event_lists(*window.game, false);
+    rebuild_convoy_event_lists(*view.game, false);
     EXPECT_EQ(active(), std::vector<std::string>{"once only"});
     EXPECT_TRUE(same_graph(*before, *campaign)) << "the rebuild of an opened game changed the campaign";
 }
@@ -196,24 +196,24 @@ TEST_F(ConvoyLists, AGameStoredAndOpenedInTheMiddleOfAConvoysLifeDeliversAsOneNe
 {
     convoy("once only", 1);
     country(C::uk).activation = 40; // the receiver is not ready yet: the convoy waits
-    rebuild_convoy_event_lists(*window.game, true);
+    rebuild_convoy_event_lists(*view.game, true);
     ASSERT_EQ(held_back(), std::vector<std::string>{"once only"});
     country(C::uk).activation = 100; // ready now: the convoy would sail at the next end of turn
 
-    // The same game stored, read back and opened in a second window.
+    // The same game stored, read back and opened in a second view.
     MemorySink sink;
     store_graph(*campaign, sink);
     MemorySource source(sink.bytes);
     const auto stored = std::dynamic_pointer_cast<Campaign>(retrieve_graph(source));
     ASSERT_TRUE(stored);
-    fixtures::RecordingWindow opened;
+    fixtures::RecordingTurnView opened;
     opened.set_game(fixtures::game_of(stored));
     rebuild_convoy_event_lists(*opened.game, false); // the game is opened
-    rebuild_convoy_event_lists(*window.game, false); // and the first one stored
+    rebuild_convoy_event_lists(*view.game, false);   // and the first one stored
     ASSERT_EQ(stored->convoy_event_list.count(), 1);
 
     // The next end of turn: both deliver it, and both retire it.
-    rebuild_convoy_event_lists(*window.game, true);
+    rebuild_convoy_event_lists(*view.game, true);
     rebuild_convoy_event_lists(*opened.game, true);
     EXPECT_EQ(active(), std::vector<std::string>{"once only"});
     EXPECT_EQ(names(opened.game->active_convoy_event_list), std::vector<std::string>{"once only"});

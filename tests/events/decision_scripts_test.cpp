@@ -60,7 +60,7 @@ protected:
     int answer(int id) const { return campaign->decision_variables_array.item(id); }
     bool called(const std::string& call) const
     {
-        return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
+        return std::find(view.calls.begin(), view.calls.end(), call) != view.calls.end();
     }
 };
 
@@ -77,32 +77,32 @@ TEST_F(DecisionScripts, APersonAnswersBothWaysAndTheLinkedEventsOfThatAnswerFire
         campaign->decision_event_list.wipe_out();
         campaign->war_entry_event_list.wipe_out();
         campaign->decision_variables_array.put(0, 7);
-        window.activity_summary_list.wipe_out();
-        window.calls.clear();
+        view.activity_summary_list.wipe_out();
+        view.calls.clear();
         country(C::italy).activation = 60;
         campaign->set_axis_turn(false);
-        window.decision_answer = c.dialog_result;
+        view.decision_answer = c.dialog_result;
         decision(C::uk, 7, "We stand firm")->image = "cabinet.bmp,C:\\x.bmp";
         auto on_yes = italy_joins_on(7, 1);
         auto on_no = italy_joins_on(7, 0);
         on_no->popup = "Italy joins after the no";
         on_yes->popup = "Italy joins after the yes";
-        handle_end_of_turn_decision_scripts(*window.game, window, false);
+        handle_end_of_turn_decision_scripts(*view.game, view, false);
         EXPECT_EQ(answer(7), c.stored);
         EXPECT_TRUE(called("decision Shall we? [cabinet.bmp]"));
         // A person's yes leaves the summary line without the splash.
         EXPECT_FALSE(called("splash 5000 We stand firm flag 1 [cabinet.bmp]"));
-        EXPECT_EQ(window.activity_summary_list.items().size(), c.summary_lines + 1);
+        EXPECT_EQ(view.activity_summary_list.items().size(), c.summary_lines + 1);
         if (c.summary_lines) {
-            EXPECT_EQ(window.activity_summary_list.first(), "We stand firm1");
+            EXPECT_EQ(view.activity_summary_list.first(), "We stand firm1");
         }
-        EXPECT_EQ(window.activity_summary_list.last(),
+        EXPECT_EQ(view.activity_summary_list.last(),
                   c.yes_event_fires ? "Italy joins after the yes6" : "Italy joins after the no6");
         EXPECT_EQ(country(C::italy).activation, Country::at_war);
         EXPECT_TRUE(campaign->decision_event_list.is_empty());
         // The event that waited for the other answer is still there for the filter to take.
         ASSERT_EQ(campaign->war_entry_event_list.count(), 1);
-        window.game->remove_inapplicable_activated_decision_events();
+        view.game->remove_inapplicable_activated_decision_events();
         EXPECT_TRUE(campaign->war_entry_event_list.is_empty());
     }
 }
@@ -111,23 +111,23 @@ TEST_F(DecisionScripts, TheComputerAnswersByItsChanceAndLogsItsAnswers)
 {
     options().ai = true;
     options().axis_ai = true;
-    window.debug_logs = true;
+    view.debug_logs = true;
     campaign->set_axis_turn(true);
     decision(C::germany, 3, "Germany presses on")->ai_response = 100;
     decision(C::italy, 4, "Italy agrees")->ai_response = -1;
-    handle_end_of_turn_decision_scripts(*window.game, window, false);
+    handle_end_of_turn_decision_scripts(*view.game, view, false);
     EXPECT_EQ(answer(3), DecisionEventConstants::yes);
     EXPECT_EQ(answer(4), DecisionEventConstants::no);
     EXPECT_TRUE(called("splash 5000 Germany presses on flag 5"));
     EXPECT_FALSE(called("splash 5000 Italy agrees flag 6"));
-    ASSERT_EQ(window.activity_summary_list.count(), 1);
-    EXPECT_EQ(window.activity_summary_list.first(), "Germany presses on5");
+    ASSERT_EQ(view.activity_summary_list.count(), 1);
+    EXPECT_EQ(view.activity_summary_list.first(), "Germany presses on5");
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"),
               "DECISIONS \n=========\n\n01/01/1940\n|3| Germany:  True\n|4| Italy:  False\n");
     // A call in which the computer answers nothing writes nothing; the next answer starts a new date line.
-    handle_end_of_turn_decision_scripts(*window.game, window, false);
+    handle_end_of_turn_decision_scripts(*view.game, view, false);
     decision(C::germany, 5)->ai_response = 100;
-    handle_end_of_turn_decision_scripts(*window.game, window, false);
+    handle_end_of_turn_decision_scripts(*view.game, view, false);
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"),
               "DECISIONS \n=========\n\n01/01/1940\n|3| Germany:  True\n|4| Italy:  False\n\n01/01/1940\n"
               "|5| Germany:  True\n");
@@ -148,13 +148,13 @@ TEST_F(DecisionScripts, WhoAnswers)
     };
     for (const Case& c : cases) {
         campaign->decision_event_list.wipe_out();
-        window.calls.clear();
+        view.calls.clear();
         options().ai = c.ai;
         options().axis_ai = c.axis_ai;
-        window.debug_ai = c.debug_ai;
+        view.debug_ai = c.debug_ai;
         campaign->set_axis_turn(true);
         decision(C::germany, 2)->ai_response = 100;
-        handle_end_of_turn_decision_scripts(*window.game, window, false);
+        handle_end_of_turn_decision_scripts(*view.game, view, false);
         EXPECT_EQ(called("decision Shall we?"), c.person) << c.ai << c.axis_ai << c.debug_ai;
         EXPECT_EQ(answer(2), DecisionEventConstants::yes);
     }
@@ -201,14 +201,14 @@ TEST_F(DecisionScripts, KindTestsDecideWhetherTheDecisionComesUp)
     };
     for (const Case& c : cases) {
         campaign->decision_event_list.wipe_out();
-        window.calls.clear();
+        view.calls.clear();
         options().ai = false;
         options().axis_ai = true;
         campaign->set_axis_turn(false);
         auto e = decision(C::uk, 9);
         e->ai_response = 100;
         c.set_up(options(), *campaign, *e);
-        handle_end_of_turn_decision_scripts(*window.game, window, false);
+        handle_end_of_turn_decision_scripts(*view.game, view, false);
         const bool asked = answer(9) != DecisionEventConstants::undecided;
         EXPECT_EQ(asked, c.asked) << c.what;
         EXPECT_EQ(campaign->decision_event_list.count(), c.stays ? 1 : 0) << c.what;
@@ -221,11 +221,11 @@ TEST_F(DecisionScripts, TheSurrendersCallStoresTheAnswerButLeavesTheLinkedPass)
     campaign->set_axis_turn(false);
     decision(C::uk, 7);
     italy_joins_on(7, 1);
-    handle_end_of_turn_decision_scripts(*window.game, window, true);
+    handle_end_of_turn_decision_scripts(*view.game, view, true);
     EXPECT_EQ(answer(7), DecisionEventConstants::yes);
     EXPECT_EQ(country(C::italy).activation, 60);
     // The stored answer lets the event fire at the next ordinary pass.
-    handle_war_entry_scripts(*window.game, window, 0);
+    handle_war_entry_scripts(*view.game, view, 0);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
 }
 
@@ -234,7 +234,7 @@ TEST_F(DecisionScripts, DecisionsWhenATurnOpensAreTheOtherHalf)
     campaign->set_axis_turn(false);
     decision(C::uk, 1)->display_first = true;
     decision(C::uk, 2);
-    handle_beginning_of_turn_decision_scripts(*window.game, window);
+    handle_beginning_of_turn_decision_scripts(*view.game, view);
     EXPECT_EQ(answer(1), DecisionEventConstants::yes);
     EXPECT_EQ(answer(2), DecisionEventConstants::undecided);
     ASSERT_EQ(campaign->decision_event_list.count(), 1);
@@ -276,12 +276,12 @@ TEST_F(DecisionScripts, AYesBringsAtOnceTheSupplyStrengthAndLoopEventsLinkedToIt
     campaign->strength_event_list.extend(heat);
     campaign->loop_event_list.extend(cape);
     // Before the answer, the end of turn's pass leaves them waiting.
-    handle_supply_scripts(*window.game, window, 0);
-    handle_strength_scripts(*window.game, window, 0);
-    handle_loop_scripts(*window.game, window, 0);
+    handle_supply_scripts(*view.game, view, 0);
+    handle_strength_scripts(*view.game, view, 0);
+    handle_loop_scripts(*view.game, view, 0);
     ASSERT_EQ(city->resource_strength(), 10);
 
-    handle_end_of_turn_decision_scripts(*window.game, window, false);
+    handle_end_of_turn_decision_scripts(*view.game, view, false);
     EXPECT_EQ(city->resource_strength(), 6);
     EXPECT_EQ(german->strength, 8);
     EXPECT_EQ(campaign->loop_list.count(), 1);

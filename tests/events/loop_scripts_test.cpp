@@ -20,7 +20,7 @@ class LoopScripts : public testing::ScriptTest {
 public:
     using ScriptTest::campaign;
     using ScriptTest::country;
-    using ScriptTest::window;
+    using ScriptTest::view;
     // A unit of `owner` commanded by `commander` at (x, y).
     std::shared_ptr<Unit> unit(int x, int y, int owner, int commander, int kind = U::corps)
     {
@@ -44,8 +44,8 @@ protected:
         country(C::germany).capitals_list.extend(fixtures::position(2, 1));
         country(C::uk).alignment = A::allied;
         campaign->set_axis_turn(true);
-        window.set_game(fixtures::game_of(campaign, folder.game_path()));
-        window.game->make_script_variable_arrays();
+        view.set_game(fixtures::game_of(campaign, folder.game_path()));
+        view.game->make_script_variable_arrays();
     }
     std::shared_ptr<LoopEvent> loop(int type = 0, const std::string& popup = "")
     {
@@ -59,10 +59,7 @@ protected:
         campaign->loop_event_list.extend(e);
         return e;
     }
-    int count_of(const std::string& call) const
-    {
-        return int(std::count(window.calls.begin(), window.calls.end(), call));
-    }
+    int count_of(const std::string& call) const { return int(std::count(view.calls.begin(), view.calls.end(), call)); }
 };
 
 TEST_F(LoopScripts, TheUnitsTheCountryCommandsOnTheStartTilesLeaveAsOneCircuit)
@@ -76,7 +73,7 @@ TEST_F(LoopScripts, TheUnitsTheCountryCommandsOnTheStartTilesLeaveAsOneCircuit)
     auto lent = unit(5, 1, C::germany, C::italy);       // German, but Italy leads it: it stays
     auto romanian = unit(5, 2, C::romania, C::germany); // a minor's unit that Germany leads goes
     auto e = loop();
-    handle_loop_scripts(*window.game, window, 0);
+    handle_loop_scripts(*view.game, view, 0);
 
     ASSERT_EQ(campaign->loop_list.count(), 1);
     const LoopCircuit& circuit = *campaign->loop_list.first();
@@ -96,7 +93,7 @@ TEST_F(LoopScripts, TheUnitsTheCountryCommandsOnTheStartTilesLeaveAsOneCircuit)
     EXPECT_EQ(campaign->unit_map.item(5, 2), nullptr);
     EXPECT_EQ(campaign->plan_map.item(5, 0), plan) << "the tile keeps its plan";
     EXPECT_TRUE(campaign->loop_event_list.is_empty());
-    EXPECT_TRUE(window.activity_summary_list.is_empty()) << "a loop leaves no summary line";
+    EXPECT_TRUE(view.activity_summary_list.is_empty()) << "a loop leaves no summary line";
 }
 
 TEST_F(LoopScripts, WhenALoopFiresAndWhetherItStays)
@@ -120,7 +117,7 @@ TEST_F(LoopScripts, WhenALoopFiresAndWhetherItStays)
              t.unit(5, 1, C::uk, C::uk);
          },
          true, false},
-        {"nobody on the start tiles", 0, 100, [](auto& t, auto&) { t.window.game->remove_unit(MapPosition(5, 1)); },
+        {"nobody on the start tiles", 0, 100, [](auto& t, auto&) { t.view.game->remove_unit(MapPosition(5, 1)); },
          false, true},
         {"only a unit another country leads", 0, 100,
          [](auto& t, auto&) { t.campaign->unit_map.item(5, 1)->control_id = C::italy; }, false, true},
@@ -135,12 +132,12 @@ TEST_F(LoopScripts, WhenALoopFiresAndWhetherItStays)
         campaign->set_axis_turn(true);
         country(C::germany).alignment = A::axis;
         for (int y = 0; y < 3; ++y)
-            if (window.game->has_unit(MapPosition(5, y))) window.game->remove_unit(MapPosition(5, y));
+            if (view.game->has_unit(MapPosition(5, y))) view.game->remove_unit(MapPosition(5, y));
         unit(5, 1, C::germany, C::germany);
         auto e = loop(c.type);
         e->trigger = c.trigger;
         if (c.set_up) c.set_up(*this, *e);
-        handle_loop_scripts(*window.game, window, 0);
+        handle_loop_scripts(*view.game, view, 0);
         EXPECT_EQ(campaign->loop_list.count(), c.fires ? 1 : 0);
         EXPECT_EQ(campaign->loop_event_list.count(), c.stays ? 1 : 0);
     }
@@ -150,10 +147,10 @@ TEST_F(LoopScripts, ARepeatingLoopSendsACircuitOfTheUnitsThatStandThereEachTime)
 {
     auto first = unit(5, 0, C::germany, C::germany);
     loop(2);
-    handle_loop_scripts(*window.game, window, 0);
+    handle_loop_scripts(*view.game, view, 0);
     auto second = unit(5, 2, C::germany, C::germany, U::army);
-    handle_loop_scripts(*window.game, window, 0);
-    handle_loop_scripts(*window.game, window, 0); // nobody there: no circuit
+    handle_loop_scripts(*view.game, view, 0);
+    handle_loop_scripts(*view.game, view, 0); // nobody there: no circuit
     ASSERT_EQ(campaign->loop_list.count(), 2);
     ASSERT_EQ(campaign->loop_list.i_th(1)->unit_list.count(), 1);
     EXPECT_EQ(campaign->loop_list.i_th(1)->unit_list.first()->unit, first);
@@ -167,24 +164,24 @@ TEST_F(LoopScripts, TheDepartureIsShownUnlessTheComputerMovesUnderTheFogOfWar)
     unit(5, 0, C::germany, C::germany);
     unit(5, 2, C::germany, C::germany);
     loop(2, "The fleet sails north");
-    handle_loop_scripts(*window.game, window, 0);
-    EXPECT_EQ(window.calls.front(), "center 5,0 redraw");
+    handle_loop_scripts(*view.game, view, 0);
+    EXPECT_EQ(view.calls.front(), "center 5,0 redraw");
     EXPECT_EQ(count_of("highlight 5,0"), 1);
     EXPECT_EQ(count_of("highlight 5,1"), 0);
     EXPECT_EQ(count_of("highlight 5,2"), 1);
     EXPECT_EQ(count_of("splash 5000 The fleet sails north flag " + std::to_string(C::germany)), 1);
-    EXPECT_TRUE(window.activity_summary_list.is_empty());
+    EXPECT_TRUE(view.activity_summary_list.is_empty());
 
     // The computer's loop under the fog of war: nothing but the redraw of each departure.
-    window.calls.clear();
+    view.calls.clear();
     unit(5, 0, C::germany, C::germany);
     unit(5, 1, C::germany, C::germany);
     options().set_fog_of_war(true);
-    window.ai_turn = true;
-    handle_loop_scripts(*window.game, window, 0);
+    view.ai_turn = true;
+    handle_loop_scripts(*view.game, view, 0);
     ASSERT_EQ(campaign->loop_list.count(), 2);
     EXPECT_EQ(campaign->loop_list.last()->unit_list.count(), 2);
-    for (const std::string& call : window.calls) {
+    for (const std::string& call : view.calls) {
         EXPECT_NE(call.rfind("center", 0), 0u) << call;
         EXPECT_NE(call.rfind("highlight", 0), 0u) << call;
         EXPECT_NE(call.rfind("splash", 0), 0u) << call;
@@ -196,11 +193,11 @@ TEST_F(LoopScripts, UnitsThatLeaveLeaveNoMarkOnEitherSidesFogMap)
 {
     unit(5, 0, C::germany, C::germany);
     auto british = unit(0, 2, C::uk, C::uk);
-    window.game->calculate_fog_of_war(true);
-    window.game->calculate_ai_fog_of_war(true);
+    view.game->calculate_fog_of_war(true);
+    view.game->calculate_ai_fog_of_war(true);
     ASSERT_EQ(campaign->fog_of_war_map.item(5, 0), Fog::full_view) << "an own unit, as the rebuild marks it";
     loop();
-    handle_loop_scripts(*window.game, window, 0);
+    handle_loop_scripts(*view.game, view, 0);
     ASSERT_EQ(campaign->unit_map.item(5, 0), nullptr);
     EXPECT_EQ(campaign->fog_of_war_map.item(5, 0), Fog::unmarked) << "nothing known of an empty tile";
     EXPECT_EQ(campaign->ai_fog_of_war_map.item(5, 0), Fog::hidden) << "not spotted";
@@ -213,18 +210,18 @@ TEST_F(LoopScripts, TravellersCountForTheirCountryAndLeaveWithIt)
     auto romanian = unit(5, 2, C::romania, C::germany, U::army);
     romanian->name = "3rd Army";
     loop();
-    handle_loop_scripts(*window.game, window, 0);
+    handle_loop_scripts(*view.game, view, 0);
     ASSERT_EQ(campaign->loop_list.first()->unit_list.count(), 2);
-    EXPECT_EQ(window.game->number_of_unit_type(C::germany, U::army), 1);
-    EXPECT_TRUE(window.game->has_unit_name(C::germany, U::army, "12th Army"));
-    EXPECT_FALSE(window.game->has_unit_name(C::germany, U::army, "3rd Army"));
+    EXPECT_EQ(view.game->number_of_unit_type(C::germany, U::army), 1);
+    EXPECT_TRUE(view.game->has_unit_name(C::germany, U::army, "12th Army"));
+    EXPECT_FALSE(view.game->has_unit_name(C::germany, U::army, "3rd Army"));
 
     // Romania's units leave with it, on the map and on the loop; the circuit stays.
-    animate_and_update_unit_map_for_a_country_when_removing_their_units(*window.game, window, C::romania, {});
+    animate_and_update_unit_map_for_a_country_when_removing_their_units(*view.game, view, C::romania, {});
     ASSERT_EQ(campaign->loop_list.count(), 1);
     ASSERT_EQ(campaign->loop_list.first()->unit_list.count(), 1);
     EXPECT_EQ(campaign->loop_list.first()->unit_list.first()->unit, german);
-    animate_and_update_unit_map_for_a_country_when_removing_their_units(*window.game, window, C::germany, {});
+    animate_and_update_unit_map_for_a_country_when_removing_their_units(*view.game, view, C::germany, {});
     EXPECT_EQ(campaign->loop_list.count(), 1);
     EXPECT_TRUE(campaign->loop_list.first()->unit_list.is_empty());
 }
@@ -232,18 +229,18 @@ TEST_F(LoopScripts, TravellersCountForTheirCountryAndLeaveWithIt)
 TEST_F(LoopScripts, AStartTileIsALoopPositionOfItsOwnCountryOnly)
 {
     loop();
-    EXPECT_TRUE(window.game->is_loop_position(MapPosition(5, 1), C::germany));
-    EXPECT_FALSE(window.game->is_loop_position(MapPosition(5, 1), C::italy));
-    EXPECT_FALSE(window.game->is_loop_position(MapPosition(0, 0), C::germany)) << "a finish tile";
+    EXPECT_TRUE(view.game->is_loop_position(MapPosition(5, 1), C::germany));
+    EXPECT_FALSE(view.game->is_loop_position(MapPosition(5, 1), C::italy));
+    EXPECT_FALSE(view.game->is_loop_position(MapPosition(0, 0), C::germany)) << "a finish tile";
     campaign->loop_event_list.wipe_out();
-    EXPECT_FALSE(window.game->is_loop_position(MapPosition(5, 1), C::germany));
+    EXPECT_FALSE(view.game->is_loop_position(MapPosition(5, 1), C::germany));
 }
 
 TEST_F(LoopScripts, ACircuitOnItsWayIsStoredWithTheGame)
 {
     unit(5, 0, C::germany, C::germany);
     loop();
-    handle_loop_scripts(*window.game, window, 0);
+    handle_loop_scripts(*view.game, view, 0);
     MemorySink sink;
     store_graph(*campaign, sink);
     MemorySource source(sink.bytes);

@@ -42,8 +42,8 @@ protected:
         testing::place_resource(*campaign, 5, 2, R::city, TypeIdConstants::land, 10);
         testing::place_resource(*campaign, 4, 2, R::city, TypeIdConstants::land, 6);
         campaign->set_axis_turn(false);
-        window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
-        window.game->make_script_variable_arrays();
+        view.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
+        view.game->make_script_variable_arrays();
     }
     std::shared_ptr<PartisanEvent> rising(bool add_unit, int type = 0)
     {
@@ -62,9 +62,9 @@ protected:
 
 TEST_F(PartisanScripts, APartisanUnitTakesBackTheFirstQualifyingTileAndSabotagesQuietly)
 {
-    ASSERT_TRUE(window.game->unit_sprite_data_list) << "the build has not written the sample data";
+    ASSERT_TRUE(view.game->unit_sprite_data_list) << "the build has not written the sample data";
     rising(true);
-    handle_partisan_scripts(*window.game, window, 0);
+    handle_partisan_scripts(*view.game, view, 0);
     const std::shared_ptr<Unit> partisans = campaign->unit_map.item(4, 2);
     ASSERT_TRUE(partisans) << "they rise at (4, 2), not on the tile Italy holds itself";
     EXPECT_EQ(partisans->id, U::partisans);
@@ -75,8 +75,8 @@ TEST_F(PartisanScripts, APartisanUnitTakesBackTheFirstQualifyingTileAndSabotages
     EXPECT_EQ(testing::tile(*campaign, 4, 2).control_id, country(C::italy).parent_id);
     EXPECT_LT(strength(5, 2), 10) << "the occupied city next to it";
     EXPECT_EQ(strength(4, 2), 6) << "the rising tile's own resource is spared";
-    EXPECT_EQ(window.calls.front(), "center 4,2 redraw");
-    EXPECT_TRUE(std::none_of(window.calls.begin(), window.calls.end(),
+    EXPECT_EQ(view.calls.front(), "center 4,2 redraw");
+    EXPECT_TRUE(std::none_of(view.calls.begin(), view.calls.end(),
                              [](const std::string& c) { return c.rfind("explosion", 0) == 0; }));
     EXPECT_TRUE(campaign->partisan_event_list.is_empty());
 }
@@ -84,12 +84,12 @@ TEST_F(PartisanScripts, APartisanUnitTakesBackTheFirstQualifyingTileAndSabotages
 TEST_F(PartisanScripts, WithoutAUnitEverySabotageExplodesAndTheTileItselfIsHitLast)
 {
     rising(false);
-    handle_partisan_scripts(*window.game, window, 0);
+    handle_partisan_scripts(*view.game, view, 0);
     EXPECT_EQ(campaign->unit_map.item(4, 2), nullptr);
     EXPECT_LT(strength(5, 2), 10);
     EXPECT_LT(strength(4, 2), 6);
     std::vector<std::string> explosions;
-    for (const std::string& c : window.calls)
+    for (const std::string& c : view.calls)
         if (c.rfind("explosion", 0) == 0) explosions.push_back(c);
     EXPECT_EQ(explosions, (std::vector<std::string>{"explosion 5,2", "explosion 4,2"}));
 }
@@ -138,7 +138,7 @@ TEST_F(PartisanScripts, WhenPartisansRiseAndWhenTheEventIsGone)
         campaign->partisan_event_list.wipe_out();
         auto e = rising(false);
         if (c.set_up) c.set_up(*this, *e);
-        handle_partisan_scripts(*window.game, window, 0);
+        handle_partisan_scripts(*view.game, view, 0);
         EXPECT_EQ(strength(4, 2) < 6, c.rises);
         EXPECT_EQ(campaign->partisan_event_list.count(), int(c.stays));
     }
@@ -146,10 +146,10 @@ TEST_F(PartisanScripts, WhenPartisansRiseAndWhenTheEventIsGone)
 
 TEST_F(PartisanScripts, AtItsLimitOfPartisansTheCountryRaisesNoneAndKeepsTheEvent)
 {
-    ASSERT_TRUE(window.game->unit_sprite_data_list) << "the build has not written the sample data";
+    ASSERT_TRUE(view.game->unit_sprite_data_list) << "the build has not written the sample data";
     country(C::italy).unit_build_info->limit_array.put(0, U::partisans);
     rising(true);
-    handle_partisan_scripts(*window.game, window, 0);
+    handle_partisan_scripts(*view.game, view, 0);
     EXPECT_EQ(campaign->unit_map.item(4, 2), nullptr);
     EXPECT_EQ(strength(5, 2), 10);
     EXPECT_EQ(campaign->partisan_event_list.count(), 1);

@@ -32,17 +32,17 @@ TEST_F(PopupScripts, TwoPopupsAreShownInOrderEachWithItsSummaryLine)
     popup("Poland falls")->sound = "bells.wav, /dev/zero";
     popup("Winter comes");
     popup("Spring comes", true); // for the opening of a turn
-    handle_end_of_turn_popup_scripts(*window.game, window);
+    handle_end_of_turn_popup_scripts(*view.game, view);
     const std::vector<std::string> expected{"splash 5000 Poland falls flag 1 [bells.wav]", "screen",
                                             "splash 5000 Winter comes flag 1", "screen"};
-    EXPECT_EQ(window.calls, expected);
-    ASSERT_EQ(window.activity_summary_list.count(), 2);
-    EXPECT_EQ(window.activity_summary_list.first(), "Poland falls1");
-    EXPECT_EQ(window.activity_summary_list.last(), "Winter comes1");
+    EXPECT_EQ(view.calls, expected);
+    ASSERT_EQ(view.activity_summary_list.count(), 2);
+    EXPECT_EQ(view.activity_summary_list.first(), "Poland falls1");
+    EXPECT_EQ(view.activity_summary_list.last(), "Winter comes1");
     ASSERT_EQ(campaign->popup_event_list.count(), 1);
-    window.calls.clear();
-    handle_beginning_of_turn_popup_scripts(*window.game, window);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"splash 5000 Spring comes flag 1", "screen"}));
+    view.calls.clear();
+    handle_beginning_of_turn_popup_scripts(*view.game, view);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"splash 5000 Spring comes flag 1", "screen"}));
     EXPECT_TRUE(campaign->popup_event_list.is_empty());
 }
 
@@ -83,13 +83,13 @@ TEST_F(PopupScripts, WhichPopupsComeUp)
     for (const Case& c : cases) {
         campaign->popup_event_list.wipe_out();
         campaign->set_axis_turn(false);
-        window.calls.clear();
-        window.activity_summary_list.wipe_out();
+        view.calls.clear();
+        view.activity_summary_list.wipe_out();
         auto e = popup("News");
         c.set_up(*campaign, *e);
-        handle_end_of_turn_popup_scripts(*window.game, window);
-        EXPECT_EQ(!window.calls.empty(), c.shown) << c.what;
-        EXPECT_EQ(window.activity_summary_list.count(), c.shown ? 1 : 0) << c.what;
+        handle_end_of_turn_popup_scripts(*view.game, view);
+        EXPECT_EQ(!view.calls.empty(), c.shown) << c.what;
+        EXPECT_EQ(view.activity_summary_list.count(), c.shown ? 1 : 0) << c.what;
         EXPECT_EQ(campaign->popup_event_list.count(), c.stays ? 1 : 0) << c.what;
     }
 }

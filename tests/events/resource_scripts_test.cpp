@@ -36,7 +36,7 @@ protected:
     std::vector<MapPosition> held() const
     {
         std::vector<MapPosition> cells;
-        for (const MapPosition& p : window.game->held_resource_positions()) cells.push_back(p);
+        for (const MapPosition& p : view.game->held_resource_positions()) cells.push_back(p);
         return cells;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(ResourceScripts, TheEventFiresOnItsDateOrWhenAConditionHoldsBefore)
         campaign->resource_event_list.wipe_out();
         campaign->set_date(c.date);
         hold(c.conditions);
-        handle_resource_scripts(*window.game, window, 0);
+        handle_resource_scripts(*view.game, view, 0);
         EXPECT_EQ(campaign->resource_event_list.is_empty(), c.fires);
         EXPECT_EQ(held().empty(), c.fires) << "the hold ends with the event";
     }
@@ -68,16 +68,16 @@ TEST_F(ResourceScripts, TheEventFiresOnItsDateOrWhenAConditionHoldsBefore)
 TEST_F(ResourceScripts, AFiredEventWithAPopupShowsItAtItsFirstPositionAndOneWithoutShowsNothing)
 {
     hold({near(A::neutral, 0)});
-    handle_resource_scripts(*window.game, window, 0);
-    ASSERT_GE(window.calls.size(), 2u);
-    EXPECT_EQ(window.calls[0], "center 3,0 redraw");
-    EXPECT_EQ(window.calls[1], "splash 5000 The Po valley works again flag 6");
-    EXPECT_EQ(window.activity_summary_list.first(), "The Po valley works again6");
+    handle_resource_scripts(*view.game, view, 0);
+    ASSERT_GE(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0], "center 3,0 redraw");
+    EXPECT_EQ(view.calls[1], "splash 5000 The Po valley works again flag 6");
+    EXPECT_EQ(view.activity_summary_list.first(), "The Po valley works again6");
 
-    window.calls.clear();
+    view.calls.clear();
     hold({near(A::neutral, 0)}, "");
-    handle_resource_scripts(*window.game, window, 0);
-    EXPECT_TRUE(window.calls.empty());
+    handle_resource_scripts(*view.game, view, 0);
+    EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(campaign->resource_event_list.is_empty());
 }
 

@@ -27,7 +27,7 @@ public:
 protected:
     SurrenderScripts()
     {
-        window.texts.insert({{"#SURRENDERS=", "surrenders"}, {"#SURRENDERED=", "surrendered"}, {"#CORPS=", "Corps"}});
+        view.texts.insert({{"#SURRENDERS=", "surrenders"}, {"#SURRENDERED=", "surrendered"}, {"#CORPS=", "Corps"}});
         campaign->set_date(Date(1940, 6, 10));
         campaign->set_axis_turn(false);
         country(C::italy).alignment = A::axis;
@@ -67,7 +67,7 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
         campaign->plan_event_list.extend(plan);
     }
     italy_falls();
-    handle_surrender_2_scripts(*window.game, window, 0);
+    handle_surrender_2_scripts(*view.game, view, 0);
 
     const Country& italy = country(C::italy);
     EXPECT_TRUE(italy.surrendered);
@@ -85,10 +85,10 @@ TEST_F(SurrenderScripts, ACountryKnockedOutChangesSideLosesItsArmyAndItsLand)
     ASSERT_EQ(british->battle_honours.count(), 1);
     EXPECT_EQ(british->battle_honours.first(), "Italy\t'40");
     EXPECT_TRUE(campaign->surrender_2_event_list.is_empty());
-    ASSERT_GE(window.calls.size(), 2u);
-    EXPECT_EQ(window.calls[0], "center 4,1 redraw");
-    EXPECT_EQ(window.calls[1], "splash 5000 Italy signs the armistice flag 1");    // the conqueror's flag
-    EXPECT_EQ(window.activity_summary_list.first(), "Italy signs the armistice6"); // the fallen country's id
+    ASSERT_GE(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0], "center 4,1 redraw");
+    EXPECT_EQ(view.calls[1], "splash 5000 Italy signs the armistice flag 1");    // the conqueror's flag
+    EXPECT_EQ(view.activity_summary_list.first(), "Italy signs the armistice6"); // the fallen country's id
     (void)italian;
 }
 
@@ -124,7 +124,7 @@ TEST_F(SurrenderScripts, WhenTheKnockOutWaitsAndWhenItIsGone)
         campaign->surrender_2_event_list.wipe_out();
         auto e = italy_falls();
         if (c.set_up) c.set_up(*this, *e);
-        handle_surrender_2_scripts(*window.game, window, 0);
+        handle_surrender_2_scripts(*view.game, view, 0);
         EXPECT_EQ(country(C::italy).surrendered, c.falls || c.what == std::string("the country already fallen"));
         EXPECT_EQ(campaign->surrender_2_event_list.count(), int(c.stays));
     }
@@ -150,7 +150,7 @@ TEST_F(SurrenderScripts, TheFreeUnitEventsHandSomeUnitsToAFriend)
     other->transfer_id = C::germany;
     campaign->free_unit_event_list.extend(other);
     italy_falls();
-    handle_surrender_2_scripts(*window.game, window, 0);
+    handle_surrender_2_scripts(*view.game, view, 0);
 
     EXPECT_EQ(campaign->unit_map.item(5, 0), on_german_soil);
     EXPECT_EQ(on_german_soil->control_id, C::germany);
@@ -169,7 +169,7 @@ protected:
     {
         country(C::italy).surrendered = true;
         country(C::italy).occupier_id = C::uk;
-        window.surrender_list.extend(C::italy);
+        view.surrender_list.extend(C::italy);
         testing::place_resource(*campaign, 4, 1, R::capital);
         testing::place_resource(*campaign, 5, 0, R::city);
         testing::place_resource(*campaign, 5, 1, R::city);
@@ -190,7 +190,7 @@ protected:
 TEST_F(SurrenderTerms, TheListedTilesChangeHandsAndTheCapitalFalls)
 {
     terms(C::uk, {{4, 1}, {3, 0}});
-    handle_surrender_1_scripts(*window.game, window, 0);
+    handle_surrender_1_scripts(*view.game, view, 0);
     EXPECT_EQ(testing::tile(*campaign, 4, 1).country_id, C::uk);
     EXPECT_EQ(testing::tile(*campaign, 4, 1).control_id, C::uk);
     EXPECT_EQ(testing::tile(*campaign, 3, 0).country_id, C::uk);
@@ -212,7 +212,7 @@ TEST_F(SurrenderTerms, AReceiverWithoutACapitalMakesTheFirstCityItsCapital)
     campaign->set_axis_turn(true); // the British corps is of the other side
     testing::place_unit(*campaign, 5, 1, C::uk, U::corps);
     terms(C::albania, {{5, 0}, {5, 1}, {3, 0}});
-    handle_surrender_1_scripts(*window.game, window, 0);
+    handle_surrender_1_scripts(*view.game, view, 0);
     EXPECT_EQ(campaign->resource_map.item(5, 0)->id, R::capital);
     EXPECT_EQ(campaign->resource_map.item(5, 1)->id, R::city);
     ASSERT_EQ(albania.capitals_list.count(), 2);
@@ -220,8 +220,7 @@ TEST_F(SurrenderTerms, AReceiverWithoutACapitalMakesTheFirstCityItsCapital)
     EXPECT_EQ(*albania.capitals_list.last(), MapPosition(5, 1));
     for (int x : {5, 3}) EXPECT_EQ(testing::tile(*campaign, x, 0).control_id, C::neutral);
     EXPECT_EQ(campaign->unit_map.item(5, 1), nullptr) << "the British corps gives itself up";
-    EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "splash 3000 Corps surrenders flag 1"),
-              window.calls.end());
+    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "splash 3000 Corps surrenders flag 1"), view.calls.end());
     EXPECT_FALSE(country(C::italy).annexed) << "its capital was not listed";
 }
 
@@ -233,7 +232,7 @@ TEST_F(SurrenderTerms, WhileThePopupShowsTheFloodsSeeTheTilesAsTheyWere)
     albania.alignment = A::neutral;
     albania.activation = 20;
     testing::place_resource(*campaign, 3, 0, R::city);
-    Game& rules = *window.game;
+    Game& rules = *view.game;
     rules.calculate_land_connection_map(false);
     auto way_to_the_city = [&] {
         const int32_t distance = rules.calculate_land_distance(MapPosition(1, 0), MapPosition(3, 0), false, false);
@@ -242,11 +241,11 @@ TEST_F(SurrenderTerms, WhileThePopupShowsTheFloodsSeeTheTilesAsTheyWere)
     const auto before = way_to_the_city(); // the rules object now keeps the owners and controllers
     ASSERT_TRUE(before.second);
     std::optional<std::pair<int32_t, bool>> while_popup_shows;
-    window.while_splash_shows = [&] {
+    view.while_splash_shows = [&] {
         if (!while_popup_shows) while_popup_shows = way_to_the_city();
     };
     terms(C::albania, {{3, 0}})->popup = "Albania takes the city";
-    handle_surrender_1_scripts(*window.game, window, 0);
+    handle_surrender_1_scripts(*view.game, view, 0);
     ASSERT_TRUE(while_popup_shows);
     EXPECT_EQ(*while_popup_shows, before) << "the city is Italy's again while the popup shows";
     EXPECT_FALSE(way_to_the_city().second) << "and neutral ground after the hand-over for good";
@@ -258,7 +257,7 @@ TEST_F(SurrenderTerms, WhichTermsApplyAndWhichAreGone)
     terms(C::uk, {{3, 0}}, A::allied, 0)->link->make_link(4, 1); // linked to an unanswered decision
     campaign->surrender_1_event_list.last()->name = "linked";
     terms(C::uk, {{3, 1}}, A::allied, 2)->name = "repeating";
-    handle_surrender_1_scripts(*window.game, window, 0);
+    handle_surrender_1_scripts(*view.game, view, 0);
     std::vector<std::string> left;
     for (const auto& e : campaign->surrender_1_event_list) left.push_back(e->name);
     // Form B: the one chance whose link failed is gone; the repeating one fired and stays.

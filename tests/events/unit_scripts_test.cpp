@@ -26,7 +26,7 @@ class UnitScripts : public testing::ScriptTest {
 public:
     using ScriptTest::campaign;
     using ScriptTest::country;
-    using ScriptTest::window;
+    using ScriptTest::view;
     Unit* unit_at(int x, int y) const { return campaign->unit_map.item(x, y).get(); }
     // An Italian army holds the port, so that the units must look for a place.
     std::shared_ptr<Unit> hold_the_port()
@@ -53,10 +53,10 @@ protected:
         country(C::uk).alignment = A::allied;
         country(C::uk).capitals_list.extend(fixtures::position(6, 1));
         port = testing::place_resource(*campaign, 2, 1, R::port, TypeIdConstants::land, 8);
-        window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
-        window.game->make_script_variable_arrays();
+        view.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
+        view.game->make_script_variable_arrays();
     }
-    bool have_templates() const { return window.game->unit_sprite_data_list != nullptr; }
+    bool have_templates() const { return view.game->unit_sprite_data_list != nullptr; }
 
     // Italy's event at (2, 1), its date come, with one range condition and one unit of each kind.
     std::shared_ptr<UnitEvent> reserves(std::vector<int> kinds, int type = 0, const std::string& popup = "")
@@ -135,7 +135,7 @@ TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
              e.date = t.campaign->date.plus_days(30);
              e.list.wipe_out();
              e.list.extend(range_condition(1));
-             t.window.game->add_unit(fixtures::unit(t.country(C::uk), U::corps, "BEF"), MapPosition(5, 2));
+             t.view.game->add_unit(fixtures::unit(t.country(C::uk), U::corps, "BEF"), MapPosition(5, 2));
          },
          true, false},
         {"its place held by the other side", 0, 100,
@@ -156,7 +156,7 @@ TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
         campaign->unit_event_list.wipe_out();
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 4; ++y)
-                if (window.game->has_unit(MapPosition(x, y))) window.game->remove_unit(MapPosition(x, y));
+                if (view.game->has_unit(MapPosition(x, y))) view.game->remove_unit(MapPosition(x, y));
         Country& italy = country(C::italy);
         italy.activation = Country::at_war;
         italy.alignment = A::axis;
@@ -167,7 +167,7 @@ TEST_F(UnitScripts, WhenAnEventBringsItsUnitsAndWhetherItStays)
         e->trigger = c.trigger;
         if (c.set_up) c.set_up(*this, *e);
         const size_t before = italian_units().size();
-        handle_unit_scripts(*window.game, window, 0);
+        handle_unit_scripts(*view.game, view, 0);
         EXPECT_EQ(italian_units().size() - before, c.fires ? 1u : 0u);
         EXPECT_EQ(campaign->unit_event_list.count(), c.stays ? 1 : 0);
     }
@@ -177,10 +177,10 @@ TEST_F(UnitScripts, TheFirstUnitTakesThePortTheOthersLookFurtherAndShipsGoToSea)
 {
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     const PositionValueList water =
-        window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
+        view.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
     ASSERT_GE(water.count(), 2);
     reserves({U::corps, U::army, U::destroyer, U::cruiser});
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     ASSERT_NE(unit_at(2, 1), nullptr);
     EXPECT_EQ(unit_at(2, 1)->id, U::corps);
     EXPECT_EQ(unit_at(2, 1)->strength, 7);
@@ -193,10 +193,10 @@ TEST_F(UnitScripts, TheFirstUnitTakesThePortTheOthersLookFurtherAndShipsGoToSea)
     ASSERT_NE(unit_at(water.i_th(2).x, water.i_th(2).y), nullptr);
     EXPECT_EQ(unit_at(water.i_th(2).x, water.i_th(2).y)->id, U::cruiser);
     // Each placed unit is shown, with nothing fogged.
-    EXPECT_EQ(std::count_if(window.calls.begin(), window.calls.end(),
+    EXPECT_EQ(std::count_if(view.calls.begin(), view.calls.end(),
                             [](const std::string& c) { return c.rfind("highlight", 0) == 0; }),
               3);
-    EXPECT_EQ(std::find(window.calls.begin(), window.calls.end(), "center 2,1 redraw"), window.calls.end())
+    EXPECT_EQ(std::find(view.calls.begin(), view.calls.end(), "center 2,1 redraw"), view.calls.end())
         << "without a popup the map is not centred";
 }
 
@@ -204,12 +204,12 @@ TEST_F(UnitScripts, APopupCentresTheMapOnThePlaceAndLeavesItsSummaryLine)
 {
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     reserves({U::corps}, 0, "Reserves arrive in Italy");
-    handle_unit_scripts(*window.game, window, 0);
-    ASSERT_GE(window.calls.size(), 2u);
-    EXPECT_EQ(window.calls[0], "center 2,1 redraw");
-    EXPECT_EQ(window.calls[1].rfind("splash 5000 Reserves arrive in Italy flag " + std::to_string(C::italy), 0), 0u);
-    ASSERT_EQ(window.activity_summary_list.count(), 1);
-    EXPECT_EQ(window.activity_summary_list.first(), "Reserves arrive in Italy" + std::to_string(C::italy));
+    handle_unit_scripts(*view.game, view, 0);
+    ASSERT_GE(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls[0], "center 2,1 redraw");
+    EXPECT_EQ(view.calls[1].rfind("splash 5000 Reserves arrive in Italy flag " + std::to_string(C::italy), 0), 0u);
+    ASSERT_EQ(view.activity_summary_list.count(), 1);
+    EXPECT_EQ(view.activity_summary_list.first(), "Reserves arrive in Italy" + std::to_string(C::italy));
 }
 
 TEST_F(UnitScripts, AUnitPlacedWhereTheWatchingSideSeesNothingIsNotShown)
@@ -217,14 +217,14 @@ TEST_F(UnitScripts, AUnitPlacedWhereTheWatchingSideSeesNothingIsNotShown)
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     options().set_fog_of_war(true);
     options().set_ai(true);
-    window.ai_turn = true;
+    view.ai_turn = true;
     // The port is among the tiles the other side's units do not see.
     campaign->set_axis_turn(true);
     reserves({U::corps});
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     ASSERT_NE(unit_at(2, 1), nullptr);
     ASSERT_EQ(campaign->ai_fog_of_war_map.item(2, 1), Fog::hidden);
-    EXPECT_EQ(std::find(window.calls.begin(), window.calls.end(), "highlight 2,1"), window.calls.end());
+    EXPECT_EQ(std::find(view.calls.begin(), view.calls.end(), "highlight 2,1"), view.calls.end());
 }
 
 TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
@@ -232,25 +232,21 @@ TEST_F(UnitScripts, APlacementTestOfAnEventThatDoesNotFireLeavesNoTrace)
     ASSERT_TRUE(have_templates()) << "the build has not written the sample data";
     const auto army = hold_the_port();
     campaign->fog_of_war_map.put(Fog::spotted, 2, 1);
-    window.unit_operate_list.extend(fixtures::position(0, 3));
     // The ship finds water, so the test passes; the roll then fails.
     auto e = reserves({U::destroyer}, 2);
     e->trigger = 0;
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     EXPECT_EQ(campaign->unit_event_list.count(), 1);
     EXPECT_EQ(italian_units().size(), 1u);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
     EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted) << "the trial's fog mark is gone";
-    ASSERT_EQ(window.unit_operate_list.count(), 1) << "the window's operate list is left alone";
-    EXPECT_EQ(*window.unit_operate_list.first(), MapPosition(0, 3));
 
     // A land unit's test, which stands on the port for its look, leaves it as it was too.
     campaign->unit_event_list.wipe_out();
     reserves({U::corps}, 2)->trigger = 0;
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
     EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted);
-    EXPECT_EQ(window.unit_operate_list.count(), 1);
 }
 
 TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGameKeeps)
@@ -259,10 +255,10 @@ TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGame
     hold_the_port();
     // A corps would find no place, a ship would: which one the test tries decides.
     auto e = reserves({U::corps, U::destroyer}, 2);
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     EXPECT_EQ(italian_units().size(), 1u) << "the corps under the cursor finds no room";
     e->unit_list.go_i_th(2);
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     ASSERT_EQ(italian_units().size(), 2u) << "the destroyer does; the corps is dropped";
     EXPECT_EQ(e->unit_list.index(), 2) << "a firing leaves the cursor on the last unit";
 
@@ -278,10 +274,10 @@ TEST_F(UnitScripts, ThePlacementTestTriesTheUnitUnderTheCursorWhichTheStoredGame
     const auto stored = std::dynamic_pointer_cast<Campaign>(retrieve_graph(source));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->unit_event_list.first()->unit_list.index(), 2);
-    testing::ScriptWindow opened;
+    fixtures::RecordingTurnView opened;
     opened.set_game(fixtures::game_of(stored, fixtures::sample_data_folder()));
     opened.game->make_script_variable_arrays();
-    handle_unit_scripts(*window.game, window, 0);
+    handle_unit_scripts(*view.game, view, 0);
     handle_unit_scripts(*opened.game, opened, 0);
     EXPECT_EQ(italian_units().size(), 3u);
     int opened_units = 0;

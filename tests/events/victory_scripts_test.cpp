@@ -25,7 +25,7 @@ protected:
     }
     bool called(const std::string& call) const
     {
-        return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
+        return std::find(view.calls.begin(), view.calls.end(), call) != view.calls.end();
     }
 };
 
@@ -56,22 +56,22 @@ TEST_F(VictoryScripts, EachRuleOfTheWin)
     for (const Case& c : cases) {
         campaign->victory_event_list.wipe_out();
         campaign->set_game_over(false);
-        window.victory_summary_list.wipe_out();
-        window.calls.clear();
-        window.screen.clear();
+        view.victory_summary_list.wipe_out();
+        view.calls.clear();
+        view.screen.clear();
         campaign->set_date(Date(1940, 1, 1));
         for (int x = 0; x < 3; ++x) campaign->tile_map.write(x, 0)->control_id = C::germany;
         auto e = victory(A::axis, {{0, 0}, {1, 0}, {2, 0}});
         c.set_up(*campaign, *e);
-        handle_victory_scripts(*window.game, window);
+        handle_victory_scripts(*view.game, view);
         EXPECT_EQ(campaign->game_over, c.won) << c.what;
         EXPECT_EQ(campaign->victory_event_list.count(), c.left) << c.what;
-        EXPECT_EQ(window.victory_summary_list.count(), c.won ? 1 : 0) << c.what;
+        EXPECT_EQ(view.victory_summary_list.count(), c.won ? 1 : 0) << c.what;
         EXPECT_EQ(called("victory splash 0 The Axis wins"), c.won) << c.what;
         // The frame is drawn afresh under the victory's splash, the game menu column blank.
         const std::vector<std::string> panels = {"info bar", "unit box", "resource box",
                                                  "date box", "flag box", "blank buttons"};
-        EXPECT_EQ(window.screen, c.won ? panels : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(view.screen, c.won ? panels : std::vector<std::string>{}) << c.what;
     }
 }
 
@@ -81,11 +81,11 @@ TEST_F(VictoryScripts, OnlyTheFirstOfTwoFiresAndTheRestOfTheListGoesUntried)
     victory(A::allied, {{0, 0}}, "The Allies win");
     victory(A::allied, {{1, 1}}, "The Allies win again");
     campaign->victory_event_list.i_th(2)->set_trigger(0); // would be retired if it were tried
-    handle_victory_scripts(*window.game, window);
+    handle_victory_scripts(*view.game, view);
     EXPECT_TRUE(campaign->game_over);
     EXPECT_TRUE(campaign->victory_event_list.is_empty());
-    ASSERT_EQ(window.victory_summary_list.count(), 1);
-    EXPECT_EQ(window.victory_summary_list.first(), "The Allies win");
+    ASSERT_EQ(view.victory_summary_list.count(), 1);
+    EXPECT_EQ(view.victory_summary_list.first(), "The Allies win");
 }
 
 TEST_F(VictoryScripts, TheWalkStopsAtTheFirstPositionOfTheWrongSide)
@@ -93,7 +93,7 @@ TEST_F(VictoryScripts, TheWalkStopsAtTheFirstPositionOfTheWrongSide)
     campaign->set_date(Date(1940, 1, 1));
     // The UK holds (0, 0), Italy (3, 0): an Allied victory fails at the second position whatever follows.
     victory(A::allied, {{0, 0}, {3, 0}, {1, 0}}, "The Allies win");
-    handle_victory_scripts(*window.game, window);
+    handle_victory_scripts(*view.game, view);
     EXPECT_FALSE(campaign->game_over);
     EXPECT_EQ(campaign->victory_event_list.count(), 1);
 }
@@ -101,13 +101,13 @@ TEST_F(VictoryScripts, TheWalkStopsAtTheFirstPositionOfTheWrongSide)
 TEST_F(VictoryScripts, WithoutATextTheGameEndsSilently)
 {
     campaign->set_date(Date(1940, 1, 1));
-    window.sound_effects = true;
+    view.sound_effects = true;
     victory(A::allied, {{0, 0}}, "");
-    handle_victory_scripts(*window.game, window);
+    handle_victory_scripts(*view.game, view);
     EXPECT_TRUE(campaign->game_over);
-    EXPECT_TRUE(window.victory_summary_list.is_empty());
-    EXPECT_TRUE(window.calls.empty());
-    EXPECT_TRUE(window.screen.empty());
+    EXPECT_TRUE(view.victory_summary_list.is_empty());
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(view.screen.empty());
 }
 
 TEST_F(VictoryScripts, ANetworkGameKeepsTheTextButShowsAndPlaysNothing)
@@ -119,15 +119,15 @@ TEST_F(VictoryScripts, ANetworkGameKeepsTheTextButShowsAndPlaysNothing)
     for (const Case& c :
          {Case{false, true, true, true}, Case{false, false, true, false}, Case{true, true, false, false}}) {
         campaign->set_game_over(false);
-        window.calls.clear();
-        window.victory_summary_list.wipe_out();
+        view.calls.clear();
+        view.victory_summary_list.wipe_out();
         campaign->set_date(Date(1940, 1, 1));
         options().network = c.network;
-        window.sound_effects = c.sound_effects;
+        view.sound_effects = c.sound_effects;
         victory(A::allied, {{0, 0}}, "The Allies win");
-        handle_victory_scripts(*window.game, window);
+        handle_victory_scripts(*view.game, view);
         EXPECT_TRUE(campaign->game_over);
-        EXPECT_EQ(window.victory_summary_list.count(), 1);
+        EXPECT_EQ(view.victory_summary_list.count(), 1);
         EXPECT_EQ(called("victory splash 0 The Allies win"), c.splash) << c.network << c.sound_effects;
         EXPECT_EQ(called("game over sound"), c.sound) << c.network << c.sound_effects;
     }

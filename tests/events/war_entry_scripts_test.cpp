@@ -26,29 +26,29 @@ TEST_F(WarEntryScripts, TheCountryJoinsItsSideOnTheScreenAndTheSummaryKeepsTheNe
 {
     campaign->set_date(Date(1940, 6, 10));
     italy_joins()->image = "rome.bmp,../secret.bmp";
-    handle_war_entry_scripts(*window.game, window, 0);
+    handle_war_entry_scripts(*view.game, view, 0);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
     EXPECT_EQ(country(C::italy).alignment, A::axis);
     EXPECT_TRUE(campaign->war_entry_event_list.is_empty());
-    ASSERT_GE(window.calls.size(), 3u);
-    EXPECT_EQ(window.calls[0], "center 4,1 redraw");
+    ASSERT_GE(view.calls.size(), 3u);
+    EXPECT_EQ(view.calls[0], "center 4,1 redraw");
     // The refused picture name is left out of the splash.
-    EXPECT_EQ(window.calls[1], "splash 5000 Italy declares war flag 6 [rome.bmp]");
-    EXPECT_EQ(window.calls.back(), "screen");
-    ASSERT_EQ(window.activity_summary_list.count(), 1);
-    EXPECT_EQ(window.activity_summary_list.first(), "Italy declares war6");
+    EXPECT_EQ(view.calls[1], "splash 5000 Italy declares war flag 6 [rome.bmp]");
+    EXPECT_EQ(view.calls.back(), "screen");
+    ASSERT_EQ(view.activity_summary_list.count(), 1);
+    EXPECT_EQ(view.activity_summary_list.first(), "Italy declares war6");
 }
 
 TEST_F(WarEntryScripts, WithoutAPopupTheCountryStillJoinsAfterTheMapIsCentred)
 {
     campaign->set_date(Date(1940, 6, 10));
     italy_joins(0, "");
-    handle_war_entry_scripts(*window.game, window, 0);
+    handle_war_entry_scripts(*view.game, view, 0);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
-    ASSERT_FALSE(window.calls.empty());
-    EXPECT_EQ(window.calls[0], "center 4,1 redraw");
-    for (const std::string& call : window.calls) EXPECT_EQ(call.find("splash"), std::string::npos) << call;
-    EXPECT_TRUE(window.activity_summary_list.is_empty());
+    ASSERT_FALSE(view.calls.empty());
+    EXPECT_EQ(view.calls[0], "center 4,1 redraw");
+    for (const std::string& call : view.calls) EXPECT_EQ(call.find("splash"), std::string::npos) << call;
+    EXPECT_TRUE(view.activity_summary_list.is_empty());
 }
 
 TEST_F(WarEntryScripts, TestsDecideWhetherTheEventFiresAndWhetherItStays)
@@ -103,10 +103,10 @@ TEST_F(WarEntryScripts, TestsDecideWhetherTheEventFiresAndWhetherItStays)
         options().difficulty = 0;
         auto e = italy_joins();
         c.set_up(*campaign, *e);
-        window.activity_summary_list.wipe_out();
-        handle_war_entry_scripts(*window.game, window, 0);
+        view.activity_summary_list.wipe_out();
+        handle_war_entry_scripts(*view.game, view, 0);
         // A fired event leaves its summary line.
-        EXPECT_EQ(window.activity_summary_list.count(), c.joins ? 1 : 0) << c.what;
+        EXPECT_EQ(view.activity_summary_list.count(), c.joins ? 1 : 0) << c.what;
         if (c.joins) {
             EXPECT_EQ(country(C::italy).activation, Country::at_war) << c.what;
         }
@@ -119,12 +119,12 @@ TEST_F(WarEntryScripts, ALinkedPassFiresOnlyTheEventsOfItsDecisionAnsweredAsThey
     campaign->set_date(Date(1940, 6, 10));
     auto on_yes = italy_joins();
     on_yes->set_link(link(8, 1));
-    handle_war_entry_scripts(*window.game, window, 0); // undecided: waits
+    handle_war_entry_scripts(*view.game, view, 0); // undecided: waits
     EXPECT_EQ(country(C::italy).activation, 60);
     campaign->decision_variables_array.put(DecisionEventConstants::yes, 8);
-    handle_war_entry_scripts(*window.game, window, 9); // another decision's pass
+    handle_war_entry_scripts(*view.game, view, 9); // another decision's pass
     EXPECT_EQ(country(C::italy).activation, 60);
-    handle_war_entry_scripts(*window.game, window, 8);
+    handle_war_entry_scripts(*view.game, view, 8);
     EXPECT_EQ(country(C::italy).activation, Country::at_war);
     EXPECT_TRUE(campaign->war_entry_event_list.is_empty());
 }
@@ -134,7 +134,7 @@ TEST_F(WarEntryScripts, AnUnlinkedEventNeverFiresInALinkedPass)
     campaign->set_date(Date(1940, 6, 10));
     italy_joins();
     campaign->decision_variables_array.put(DecisionEventConstants::yes, 8);
-    handle_war_entry_scripts(*window.game, window, 8);
+    handle_war_entry_scripts(*view.game, view, 8);
     EXPECT_EQ(country(C::italy).activation, 60);
     EXPECT_EQ(campaign->war_entry_event_list.count(), 1);
 }

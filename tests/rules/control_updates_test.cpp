@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "rules/drawn_map.h"
 #include "rules/turn/control_updates.h"
 #include "support/country_ids.h"
@@ -30,8 +30,8 @@ protected:
     {
         campaign = std::move(new_campaign);
         campaign->axis_turn = true;
-        window.set_game(fixtures::game_of(campaign));
-        window.calls.clear();
+        view.set_game(fixtures::game_of(campaign));
+        view.calls.clear();
     }
     // A British tile that Germany took.
     Tile& german_held(int x, int y, int control_value = 0)
@@ -42,10 +42,10 @@ protected:
     }
     int controller(int x, int y) { return tile(*campaign, x, y).control_id; }
     int auxiliary(int x, int y) { return campaign->control_map.item(x, y); }
-    void end_turn() { handle_control_update_of_empty_tiles_around_resources(*window.game, window); }
+    void end_turn() { handle_control_update_of_empty_tiles_around_resources(*view.game, view); }
 
     std::shared_ptr<Campaign> campaign;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(ControlUpdates, EmptyLandNextToAnEnemyCityGoesBackToTheCitysController)
@@ -74,7 +74,7 @@ TEST_F(ControlUpdates, EmptyLandNextToAnEnemyCityGoesBackToTheCitysController)
         end_turn();
         EXPECT_EQ(controller(4, 2), c.given_back ? C::uk : before) << what;
         EXPECT_EQ(auxiliary(4, 2), c.given_back ? 9 : 3) << what;
-        EXPECT_EQ(window.calls, c.given_back ? std::vector<std::string>{"mini map 4,2"} : std::vector<std::string>{})
+        EXPECT_EQ(view.calls, c.given_back ? std::vector<std::string>{"mini map 4,2"} : std::vector<std::string>{})
             << what;
     }
 }
@@ -192,10 +192,10 @@ TEST_F(ControlUpdates, CutOffTerritoryIsSettledAndTheMiniMapDrawnAgain)
     tile(*campaign, 6, 4).control_id = C::germany;
     auto expected = deep_copy(campaign);
     fixtures::game_of(expected)->calculate_and_clean_map_control();
-    handle_control_update_of_abandoned_tiles(*window.game, window);
+    handle_control_update_of_abandoned_tiles(*view.game, view);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y) EXPECT_EQ(controller(x, y), tile(*expected, x, y).control_id) << x << "," << y;
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"mini map", "mini map screen"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"mini map", "mini map screen"}));
 }
 
 // ---- the start of a game ----
@@ -230,7 +230,7 @@ TEST_F(ControlUpdates, CountriesNotYetAtWarLoseTheirInitialUnitsFromTheMap)
             country.initial_units_list.extend(entry);
         }
         place_unit(*campaign, 5, 3, c.country_id, U::corps); // not an initial unit
-        window.game->remove_neutral_units_from_unit_map();
+        view.game->remove_neutral_units_from_unit_map();
         EXPECT_EQ(campaign->unit_map.item(2, 3) == nullptr, c.removed) << c.country_id << " " << c.activation;
         EXPECT_EQ(campaign->unit_map.item(4, 3) == nullptr, c.removed);
         EXPECT_NE(campaign->unit_map.item(5, 3), nullptr);
@@ -248,7 +248,7 @@ TEST_F(ControlUpdates, AnnexedMinorsBelongToTheirOccupiers)
         campaign->country_array.item(id)->occupier_id = C::germany;
     }
     campaign->country_array.item(C::norway)->occupier_id = C::germany; // not annexed
-    window.game->set_annexed_countries_to_proper_control();
+    view.game->set_annexed_countries_to_proper_control();
     for (int x = 0; x < 3; ++x) {
         EXPECT_EQ(tile(*campaign, x, 1).country_id, C::germany);
         EXPECT_EQ(tile(*campaign, x, 1).control_id, C::uk); // the controllers stay

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/convoy_event.h"
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "model/sub.h"
 #include "rules/convoy_fixture.h"
@@ -19,15 +19,15 @@ using U = UnitIdConstants;
 // The German convoy to Italy of the convoy fixture; a British submarine raids it.
 class ConvoyAdjustment : public ::testing::Test {
 protected:
-    ConvoyAdjustment() { window.set_game(fixtures::game_of(campaign)); }
+    ConvoyAdjustment() { view.set_game(fixtures::game_of(campaign)); }
 
     std::shared_ptr<ConvoyEvent> convoy(int percentage, int max_percentage, int season_share = 100)
     {
-        return testing::german_convoy_at_sea(*window.game, percentage, max_percentage, season_share);
+        return testing::german_convoy_at_sea(*view.game, percentage, max_percentage, season_share);
     }
 
     std::shared_ptr<Campaign> campaign = testing::german_convoy_campaign();
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(ConvoyAdjustment, WithoutRaidersAConvoyOfTheSideSendsMoreUnlessItCarriesNothing)
@@ -42,10 +42,10 @@ TEST_F(ConvoyAdjustment, WithoutRaidersAConvoyOfTheSideSendsMoreUnlessItCarriesN
         {10, 50, 0, 5},  // a season that sails nothing: planned 0, halved
     };
     for (const Case& c : cases) {
-        window.game->active_convoy_event_list.wipe_out();
-        window.game->active_convoy_event_path_list.wipe_out();
+        view.game->active_convoy_event_list.wipe_out();
+        view.game->active_convoy_event_path_list.wipe_out();
         auto event = convoy(c.percentage, c.max_percentage, c.season_share);
-        handle_dynamic_convoy_adjustment(*window.game);
+        handle_dynamic_convoy_adjustment(*view.game);
         EXPECT_EQ(event->percentage, c.after) << c.percentage << " " << c.max_percentage << " " << c.season_share;
     }
 }
@@ -56,21 +56,21 @@ TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKee
     ASSERT_TRUE(std::dynamic_pointer_cast<Sub>(raider));
     auto first = convoy(10, 50);
     auto second = convoy(10, 50); // the raider has struck already: it sails unharmed
-    handle_dynamic_convoy_adjustment(*window.game);
+    handle_dynamic_convoy_adjustment(*view.game);
     EXPECT_EQ(first->percentage, 5);  // all 10 planned lost
     EXPECT_EQ(second->percentage, 5); // the losses count for the major: both are halved
 
     first->percentage = 10;
     second->percentage = 10;
     auto escort = testing::place_unit(*campaign, 5, 1, C::germany, U::cruiser);
-    handle_dynamic_convoy_adjustment(*window.game);
+    handle_dynamic_convoy_adjustment(*view.game);
     EXPECT_EQ(first->percentage, 20);
     campaign->unit_map.put(nullptr, 5, 1);
 
     // A hidden (silent) submarine does not raid.
     std::dynamic_pointer_cast<Sub>(raider)->mode = SubModeConstants::silent;
     first->percentage = 10;
-    handle_dynamic_convoy_adjustment(*window.game);
+    handle_dynamic_convoy_adjustment(*view.game);
     EXPECT_EQ(first->percentage, 20);
 }
 
@@ -90,13 +90,13 @@ TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesN
     };
     Weather& zone = *campaign->weather_zone_list.i_th(1);
     for (const Case& c : cases) {
-        window.game->active_convoy_event_list.wipe_out();
-        window.game->active_convoy_event_path_list.wipe_out();
+        view.game->active_convoy_event_list.wipe_out();
+        view.game->active_convoy_event_path_list.wipe_out();
         campaign->weather_map.put(c.iced ? 1 : 0, c.x, c.y);
         zone.sea = SeaState::ice;
         testing::place_unit(*campaign, c.x, c.y, C::uk, U::sub);
         auto event = convoy(10, 50);
-        handle_dynamic_convoy_adjustment(*window.game);
+        handle_dynamic_convoy_adjustment(*view.game);
         EXPECT_EQ(event->percentage, c.after) << c.x << "," << c.y << " iced " << c.iced;
         campaign->unit_map.put(nullptr, c.x, c.y);
         campaign->weather_map.put(0, c.x, c.y);
@@ -118,14 +118,14 @@ TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmari
     };
     const int asw = ResearchConstants::anti_submarine_warfare;
     for (const Case& c : cases) {
-        window.game->active_convoy_event_list.wipe_out();
-        window.game->active_convoy_event_path_list.wipe_out();
+        view.game->active_convoy_event_list.wipe_out();
+        view.game->active_convoy_event_path_list.wipe_out();
         campaign->country_array.item(C::italy)->research->level_array.put(c.receiver_asw, asw);
         campaign->country_array.item(C::germany)->research->level_array.put(c.source_asw, asw);
         auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
         raider->level_1 = c.raider_level;
         auto event = convoy(20, 100);
-        handle_dynamic_convoy_adjustment(*window.game);
+        handle_dynamic_convoy_adjustment(*view.game);
         EXPECT_EQ(event->percentage, c.after) << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
     }
 }
@@ -139,13 +139,13 @@ TEST_F(ConvoyAdjustment, TheLossOfAllThePlannedHalvesTheShareAndOfLessThanHalfDo
     };
     const Case cases[] = {{20, 10}, {19, 20}, {10, 20}, {9, 40}};
     for (const Case& c : cases) {
-        window.game->active_convoy_event_list.wipe_out();
-        window.game->active_convoy_event_path_list.wipe_out();
+        view.game->active_convoy_event_list.wipe_out();
+        view.game->active_convoy_event_path_list.wipe_out();
         campaign->country_array.item(C::uk)->research->raid_multiplier = 10 * c.loss;
         auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
         raider->strength = 1;
         auto event = convoy(20, 100);
-        handle_dynamic_convoy_adjustment(*window.game);
+        handle_dynamic_convoy_adjustment(*view.game);
         EXPECT_EQ(event->percentage, c.after) << "a loss of " << c.loss;
         campaign->unit_map.put(nullptr, 5, 0);
     }
@@ -157,21 +157,21 @@ TEST_F(ConvoyAdjustment, OnlyTheMajorsOfTheSideEndingItsTurnAreAdjusted)
     auto minor = convoy(10, 50);
     minor->country_id = C::first_minor;
     campaign->axis_turn = false; // the Allies end their turn: Germany's convoy is the enemy's
-    handle_dynamic_convoy_adjustment(*window.game);
+    handle_dynamic_convoy_adjustment(*view.game);
     EXPECT_EQ(own->percentage, 10);
     campaign->axis_turn = true;
-    handle_dynamic_convoy_adjustment(*window.game);
+    handle_dynamic_convoy_adjustment(*view.game);
     EXPECT_EQ(own->percentage, 20);
     EXPECT_EQ(minor->percentage, 10);
 }
 
 TEST_F(ConvoyAdjustment, TheListsTellWhetherASourceHasAConvoy)
 {
-    EXPECT_FALSE(active_convoy_event_list_has_convoy(*window.game, C::germany));
+    EXPECT_FALSE(active_convoy_event_list_has_convoy(*view.game, C::germany));
     convoy(10, 50);
-    EXPECT_TRUE(active_convoy_event_list_has_convoy(*window.game, C::germany));
-    EXPECT_FALSE(active_convoy_event_list_has_convoy(*window.game, C::italy));
-    EXPECT_FALSE(inactive_convoy_event_list_has_convoy(*window.game, C::germany));
+    EXPECT_TRUE(active_convoy_event_list_has_convoy(*view.game, C::germany));
+    EXPECT_FALSE(active_convoy_event_list_has_convoy(*view.game, C::italy));
+    EXPECT_FALSE(inactive_convoy_event_list_has_convoy(*view.game, C::germany));
 }
 
 } // namespace convoy_adjustment_test

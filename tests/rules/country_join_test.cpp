@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "model/data_map_entry.h"
 #include "platform/clock.h"
@@ -44,24 +44,24 @@ protected:
         norway.initial_units_list.extend(entry);
         campaign->morale->initial_morale = 80;
         for (int major = 1; major <= 6; ++major) country(major).diplomacy->chit_array.put(3, C::norway);
-        window.texts = {{"#NORWAY=", "Norway"},
-                        {"#GERMANY=", "Germany"},
-                        {"#AXIS=", "Axis"},
-                        {"#DECLARED_WAR_ON=", "declared war on"},
-                        {"#SWITCHES_SIDES=", "switches sides"}};
-        window.set_game(fixtures::game_of(campaign));
+        view.texts = {{"#NORWAY=", "Norway"},
+                      {"#GERMANY=", "Germany"},
+                      {"#AXIS=", "Axis"},
+                      {"#DECLARED_WAR_ON=", "declared war on"},
+                      {"#SWITCHES_SIDES=", "switches sides"}};
+        view.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
     Unit* unit_at(int x, int y) { return campaign->unit_map.item(x, y).get(); }
 
     std::shared_ptr<Campaign> campaign;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(CountryJoin, AMinorLeaningAxisJoinsTheAlliesWithItsLandItsChitsClearedAndACopyOfItsUnits)
 {
     auto city = place_resource(*campaign, 2, 1, R::city, TypeIdConstants::land, 9);
-    window.handle_country_join(C::norway, PoliticalAlignmentConstants::allied);
+    handle_country_join(*view.game, view, C::norway, PoliticalAlignmentConstants::allied);
     const Country& norway = country(C::norway);
     EXPECT_EQ(norway.activation, Country::at_war);
     EXPECT_TRUE(norway.prepared_for_war);
@@ -80,8 +80,8 @@ TEST_F(CountryJoin, AMinorLeaningAxisJoinsTheAlliesWithItsLandItsChitsClearedAnd
 
 TEST_F(CountryJoin, ASecondPlacementPutsAnotherCopyAndAnOccupiedStartTheNearestFreeTileOfTheCountry)
 {
-    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
-    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway);
     int placed = 0;
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 4; ++y) placed += unit_at(x, y) != nullptr;
@@ -95,7 +95,7 @@ TEST_F(CountryJoin, ASecondPlacementPutsAnotherCopyAndAnOccupiedStartTheNearestF
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y)
             if (!unit_at(x, y)) testing::place_unit(*campaign, x, y, C::norway, U::army);
-    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway);
     for (int x = 4; x < 8; ++x)
         for (int y = 0; y < 4; ++y) EXPECT_EQ(unit_at(x, y), nullptr);
 }
@@ -111,7 +111,7 @@ TEST_F(CountryJoin, AShipWhoseStartIsTakenGoesToTheFirstFreeWaterOfTheFloodWhoev
     norway.initial_units_list.first()->y = 1;
     testing::place_unit(*campaign, 5, 1, C::uk, U::destroyer);
     testing::place_unit(*campaign, 6, 1, C::uk, U::destroyer);
-    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway);
     // From the odd column 5 the flood tries (6, 1) first (taken), then (6, 2): British water.
     ASSERT_NE(unit_at(6, 2), nullptr);
     EXPECT_EQ(unit_at(6, 2)->country_id, C::norway);
@@ -137,7 +137,7 @@ TEST_F(CountryJoin, AVariedPlacementPicksAFreeNeighbourFromARandomPlaceOfTheList
         std::static_pointer_cast<LandUnit>(norway.initial_units_list.first()->object)->entrenchment = c.entrenchment;
         // What the placement draws, drawn again by a twin of the rules object with the same sequence.
         auto twin = fixtures::game_of(deep_copy(campaign));
-        twin->rnd = window.game->rnd;
+        twin->rnd = view.game->rnd;
         MapPosition expected(2, 2);
         if (c.varied) {
             const PositionValueList near = twin->calculate_range_list_from_position(expected, 1, TypeId::land, true);
@@ -148,7 +148,7 @@ TEST_F(CountryJoin, AVariedPlacementPicksAFreeNeighbourFromARandomPlaceOfTheList
                     break;
                 }
         }
-        animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
+        animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway);
         EXPECT_NE(unit_at(expected.x, expected.y), nullptr) << c.what;
         int placed = 0;
         for (auto& cell : campaign->unit_map.cells()) placed += cell != nullptr;
@@ -173,7 +173,7 @@ TEST_F(CountryJoin, AVariedPlacementPassesOverTakenTilesAndTownsAndFallsBackToTh
         else
             place_resource(*campaign, p.x, p.y, R::village, TypeIdConstants::land, 5);
     }
-    animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway);
+    animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway);
     ASSERT_NE(unit_at(2, 2), nullptr);
     EXPECT_EQ(unit_at(2, 2)->country_id, C::norway);
 }
@@ -188,10 +188,10 @@ TEST_F(CountryJoin, ACountryAlreadyLeaningToWarAsAMajorBringsNoUnits)
     entry->x = 5;
     entry->y = 1;
     germany.initial_units_list.extend(entry);
-    window.handle_country_join(C::germany, PoliticalAlignmentConstants::axis);
+    handle_country_join(*view.game, view, C::germany, PoliticalAlignmentConstants::axis);
     EXPECT_EQ(unit_at(5, 1), nullptr);
     germany.alignment = PoliticalAlignmentConstants::neutral;
-    window.handle_country_join(C::germany, PoliticalAlignmentConstants::axis);
+    handle_country_join(*view.game, view, C::germany, PoliticalAlignmentConstants::axis);
     EXPECT_NE(unit_at(5, 1), nullptr);
 }
 
@@ -200,21 +200,19 @@ TEST_F(CountryJoin, ActivationShiftsTowardsASideTurnsOverBelowNothingAndJoinsAtA
     Country& sweden = country(C::sweden);
     sweden.alignment = PoliticalAlignmentConstants::neutral;
     sweden.activation = 10;
-    EXPECT_FALSE(
-        shift_activation(*window.game, window, C::sweden, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
+    EXPECT_FALSE(shift_activation(*view.game, view, C::sweden, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
     EXPECT_EQ(sweden.alignment, PoliticalAlignmentConstants::axis);
     EXPECT_EQ(sweden.activation, 40);
     EXPECT_FALSE(
-        shift_activation(*window.game, window, C::sweden, PoliticalAlignmentConstants::allied, 50, Alignment::allied));
+        shift_activation(*view.game, view, C::sweden, PoliticalAlignmentConstants::allied, 50, Alignment::allied));
     EXPECT_EQ(sweden.alignment, PoliticalAlignmentConstants::allied);
     EXPECT_EQ(sweden.activation, 10);
     EXPECT_TRUE(
-        shift_activation(*window.game, window, C::sweden, PoliticalAlignmentConstants::allied, 95, Alignment::allied));
+        shift_activation(*view.game, view, C::sweden, PoliticalAlignmentConstants::allied, 95, Alignment::allied));
     EXPECT_EQ(sweden.activation, Country::at_war);
     Country& ussr = country(C::ussr);
     ussr.activation = 10;
-    EXPECT_FALSE(
-        shift_activation(*window.game, window, C::ussr, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
+    EXPECT_FALSE(shift_activation(*view.game, view, C::ussr, PoliticalAlignmentConstants::axis, 30, Alignment::axis));
     EXPECT_EQ(ussr.activation, 0); // a major never turns over
     EXPECT_EQ(ussr.alignment, PoliticalAlignmentConstants::allied);
 }
@@ -232,20 +230,20 @@ TEST_F(CountryJoin, ADeclarationOnAMajorTakesItsMinorsAlongAndSwitchesThoseAtWar
     country(C::sweden).parent_id = C::germany;
     country(C::sweden).surrendered = true;
     country(C::sweden).alignment = PoliticalAlignmentConstants::allied;
-    window.texts["#ALLIES="] = "Allies";
+    view.texts["#ALLIES="] = "Allies";
     clock::ScopedTestClock test_clock; // the pause after each message passes at once
 
-    window.handle_declaration_of_war(C::germany);
+    handle_declaration_of_war(*view.game, view, C::germany);
 
     EXPECT_EQ(germany.activation, Country::at_war);
     EXPECT_EQ(germany.alignment, PoliticalAlignmentConstants::axis);
     EXPECT_EQ(norway.alignment, PoliticalAlignmentConstants::axis);
     EXPECT_EQ(tile(*campaign, 0, 0).control_id, C::germany);
     EXPECT_EQ(country(C::sweden).alignment, PoliticalAlignmentConstants::allied);
-    EXPECT_EQ(window.activity_summary_list.items(),
+    EXPECT_EQ(view.activity_summary_list.items(),
               (std::vector<std::string>{"Allies declared war on Germany5", "Norway switches sides32"}));
-    EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "splash 3000 Norway switches sides flag 32"),
-              window.calls.end());
+    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "splash 3000 Norway switches sides flag 32"),
+              view.calls.end());
 }
 
 } // namespace country_join_test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
@@ -31,19 +31,19 @@ protected:
             diplomacy.influence = 101;
             diplomacy.effect_min = diplomacy.effect_max = 12;
         }
-        window.texts = {{"#DIPLOMACY_SUCCESS=", "Diplomatic success"},
-                        {"#AXIS=", "Axis"},
-                        {"#SWEDEN=", "Sweden"},
-                        {"#SPAIN=", "Spain"},
-                        {"#USSR=", "USSR"},
-                        {"#JOINS_THE_AXIS=", "joins the Axis"}};
-        window.set_game(fixtures::game_of(campaign));
+        view.texts = {{"#DIPLOMACY_SUCCESS=", "Diplomatic success"},
+                      {"#AXIS=", "Axis"},
+                      {"#SWEDEN=", "Sweden"},
+                      {"#SPAIN=", "Spain"},
+                      {"#USSR=", "USSR"},
+                      {"#JOINS_THE_AXIS=", "joins the Axis"}};
+        view.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
     void chits(int major, int target, int count) { country(major).diplomacy->chit_array.put(count, target); }
 
     std::shared_ptr<Campaign> campaign;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
     clock::ScopedTestClock test_clock;
 };
 
@@ -69,7 +69,7 @@ TEST_F(DiplomacyPhase, ASuccessMovesTheCountryTowardsTheLeadersSide)
         target.alignment = c.alignment;
         target.activation = c.activation;
         chits(C::germany, c.target, 1);
-        handle_diplomacy(*window.game, window);
+        handle_diplomacy(*view.game, view);
         EXPECT_EQ(target.alignment, c.new_alignment) << c.what;
         EXPECT_EQ(target.activation, c.new_activation) << c.what;
         chits(C::germany, c.target, 0);
@@ -91,7 +91,7 @@ TEST_F(DiplomacyPhase, ARollSucceedsBelowTheWeightAndAMinorsBonusBelowItsChance)
         chits(C::germany, C::sweden, 1);
         Diplomacy& germany = *country(C::germany).diplomacy;
         germany.bonus_min = germany.bonus_max = 3;
-        window.set_game(fixtures::game_of(campaign));
+        view.set_game(fixtures::game_of(campaign));
         auto twin = fixtures::game_of(deep_copy(campaign));
         int32_t roll = 0;
         for (int target = 1; target <= C::sweden; ++target) roll = twin->random_integer(0, 100);
@@ -99,7 +99,7 @@ TEST_F(DiplomacyPhase, ARollSucceedsBelowTheWeightAndAMinorsBonusBelowItsChance)
         const int32_t bonus_roll = twin->random_integer(0, 100);
         germany.influence = roll + c.weight_margin;
         germany.bonus = bonus_roll + c.bonus_margin;
-        handle_diplomacy(*window.game, window);
+        handle_diplomacy(*view.game, view);
         EXPECT_EQ(country(C::sweden).activation, c.activation)
             << "weight roll + " << c.weight_margin << ", bonus roll + " << c.bonus_margin;
     }
@@ -111,20 +111,19 @@ TEST_F(DiplomacyPhase, TheOtherSidesWeightCancelsAndTheLeaderMustBeInTheWar)
     // Friendly 101, enemy 101: nothing is left to roll against.
     chits(C::germany, C::sweden, 1);
     chits(C::uk, C::sweden, 1);
-    handle_diplomacy(*window.game, window);
+    handle_diplomacy(*view.game, view);
     EXPECT_EQ(sweden.activation, 10);
     chits(C::uk, C::sweden, 0);
 
     // Equal weight of Germany and Italy: Germany, the lower id, leads; surrendered, it cannot.
     chits(C::italy, C::sweden, 1);
     country(C::germany).surrendered = true;
-    handle_diplomacy(*window.game, window);
+    handle_diplomacy(*view.game, view);
     EXPECT_EQ(sweden.activation, 10);
     country(C::germany).surrendered = false;
-    handle_diplomacy(*window.game, window);
+    handle_diplomacy(*view.game, view);
     EXPECT_EQ(sweden.activation, 22);
-    EXPECT_EQ(window.activity_summary_list.items(),
-              std::vector<std::string>{"Diplomatic success.  Sweden -> Axis 12%5"});
+    EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"Diplomatic success.  Sweden -> Axis 12%5"});
 }
 
 TEST_F(DiplomacyPhase, ACountryReachingFullActivationJoinsTheWarWhateverTheFog)
@@ -135,25 +134,25 @@ TEST_F(DiplomacyPhase, ACountryReachingFullActivationJoinsTheWarWhateverTheFog)
     spain.initial_units_list.wipe_out();
     chits(C::germany, C::spain, 3);
     campaign->consumable_diplomacy_chits = true;
-    window.game->options->set_fog_of_war(true);
-    window.ai_turn = true; // the computer ends its turn: its successes are not told, its joins are
-    handle_diplomacy(*window.game, window);
+    view.game->options->set_fog_of_war(true);
+    view.ai_turn = true; // the computer ends its turn: its successes are not told, its joins are
+    handle_diplomacy(*view.game, view);
     EXPECT_EQ(spain.activation, Country::at_war);
     EXPECT_EQ(spain.parent_id, C::germany);
     EXPECT_EQ(country(C::germany).diplomacy->chit_array.item(C::spain), 0); // a join clears every chit on it
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"splash 3000 Spain joins the Axis flag 38", "screen"}));
-    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Spain joins the Axis38"});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"splash 3000 Spain joins the Axis flag 38", "screen"}));
+    EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"Spain joins the Axis38"});
 }
 
 TEST_F(DiplomacyPhase, ConsumableChitsGoOneASuccessAndThePersonUnderFogSeesNoPercentInTheSummary)
 {
     campaign->consumable_diplomacy_chits = true;
     chits(C::germany, C::sweden, 3);
-    window.game->options->set_fog_of_war(true);
-    handle_diplomacy(*window.game, window);
+    view.game->options->set_fog_of_war(true);
+    handle_diplomacy(*view.game, view);
     EXPECT_EQ(country(C::germany).diplomacy->chit_array.item(C::sweden), 2);
-    EXPECT_EQ(window.calls.front(), "splash 5000 Diplomatic success.  Sweden -> Axis 12% flag 5");
-    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Diplomatic success.  Sweden -> Axis5"});
+    EXPECT_EQ(view.calls.front(), "splash 5000 Diplomatic success.  Sweden -> Axis 12% flag 5");
+    EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"Diplomatic success.  Sweden -> Axis5"});
 }
 
 TEST_F(DiplomacyPhase, TheActivityOfEachSideIsItsChitsTimesTheirInfluence)
@@ -163,9 +162,9 @@ TEST_F(DiplomacyPhase, TheActivityOfEachSideIsItsChitsTimesTheirInfluence)
     country(C::italy).diplomacy->influence = 10;
     chits(C::uk, C::sweden, 1);
     chits(C::france, C::spain, 4);
-    const Array<int32_t> friendly = window.game->calculate_friendly_diplomatic_activity();
-    const Array<int32_t> enemy = window.game->calculate_enemy_diplomatic_activity();
-    const Array<int32_t> leaders = window.game->calculate_highest_friendly_diplomatic_activity();
+    const Array<int32_t> friendly = view.game->calculate_friendly_diplomatic_activity();
+    const Array<int32_t> enemy = view.game->calculate_enemy_diplomatic_activity();
+    const Array<int32_t> leaders = view.game->calculate_highest_friendly_diplomatic_activity();
     EXPECT_EQ(friendly.item(C::sweden), 2 * 101 + 3 * 10);
     EXPECT_EQ(enemy.item(C::sweden), 101);
     EXPECT_EQ(enemy.item(C::spain), 404);

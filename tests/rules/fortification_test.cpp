@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
 #include "platform/clock.h"
@@ -34,9 +34,9 @@ class FortificationCompletions : public ::testing::Test {
 protected:
     FortificationCompletions()
     {
-        window.set_game(fixtures::game_of(campaign));
-        window.game->resource_sprite_data_list = templates;
-        window.texts[completed_key] = "Fortification completed: ";
+        view.set_game(fixtures::game_of(campaign));
+        view.game->resource_sprite_data_list = templates;
+        view.texts[completed_key] = "Fortification completed: ";
         campaign->unit_map.put(nullptr, 2, 1); // the small campaign's own engineers
         campaign->set_date(Date(1940, 3, 1));
     }
@@ -56,7 +56,7 @@ protected:
 
     std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
     std::shared_ptr<SpriteDataList> templates = std::make_shared<SpriteDataList>();
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
     clock::ScopedTestClock test_clock;
 };
 
@@ -91,7 +91,7 @@ TEST_F(FortificationCompletions, TheWorkTakesTheDelayAndAThirdMoreForEachFurther
         set_delay(C::uk, c.delay);
         Engineers& engineers = engineers_at(1, 1, C::uk, c.edge_id);
         campaign->set_date(Date(1940, 3, 1).plus_days(c.days_since_start));
-        handle_fortification_completions(*window.game, window);
+        handle_fortification_completions(*view.game, view);
         EXPECT_EQ(resource_at(1, 1) != nullptr, c.done)
             << c.delay << " days, sides " << c.edge_id << ", day " << c.days_since_start;
         EXPECT_EQ(engineers.fortification_start_date == nullptr, c.done);
@@ -106,7 +106,7 @@ TEST_F(FortificationCompletions, ACompletedOrderPutsItsShapeOnTheCellAndEnds)
     set_delay(C::uk, 3);
     Engineers& engineers = engineers_at(2, 2, C::uk, north | east);
     campaign->set_date(Date(1940, 3, 5));
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     auto placed = std::dynamic_pointer_cast<Fortification>(resource_at(2, 2));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->edge_id, north | east);
@@ -121,7 +121,7 @@ TEST_F(FortificationCompletions, ATemplateOfAnotherResourceTypeIsTakenWhereItSta
     templates->extend(shape(south, ResourceIdConstants::fortress));
     templates->extend(shape(north));
     engineers_at(2, 2, C::uk, north, Date(1939, 1, 1));
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     EXPECT_EQ(resource_at(2, 2)->id, ResourceIdConstants::fortress);
 }
 
@@ -131,7 +131,7 @@ TEST_F(FortificationCompletions, EveryFortificationIsAnObjectOfItsOwn)
     templates->extend(line);
     engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));
     engineers_at(2, 2, C::uk, north, Date(1939, 1, 1));
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     auto first = std::dynamic_pointer_cast<Fortification>(resource_at(1, 1));
     auto second = std::dynamic_pointer_cast<Fortification>(resource_at(2, 2));
     ASSERT_TRUE(first && second);
@@ -151,11 +151,11 @@ TEST_F(FortificationCompletions, WithoutATemplateOfTheShapeTheWorkGoesOn)
 {
     templates->extend(shape(south));
     Engineers& engineers = engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     EXPECT_EQ(resource_at(1, 1), nullptr);
     EXPECT_NE(engineers.fortification_start_date, nullptr);
     EXPECT_EQ(engineers.fortification_edge_id, north);
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(FortificationCompletions, TheSideToMoveSeesItsCompletionOnTheMap)
@@ -164,7 +164,7 @@ TEST_F(FortificationCompletions, TheSideToMoveSeesItsCompletionOnTheMap)
     templates->extend(shape(north));
     engineers_at(1, 2, C::uk, north, Date(1939, 1, 1));
     const uint32_t start = clock::tick_count();
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     const std::vector<std::string> expected = {"center 1,2 redraw",
                                                "highlight 1,2",
                                                "screen",
@@ -172,21 +172,21 @@ TEST_F(FortificationCompletions, TheSideToMoveSeesItsCompletionOnTheMap)
                                                "screen",
                                                "layers",
                                                "screen"};
-    EXPECT_EQ(window.calls, expected);
+    EXPECT_EQ(view.calls, expected);
     EXPECT_EQ(clock::tick_count() - start, 500u + 500u + 500u + 1000u);
-    EXPECT_TRUE(window.activity_summary_list.is_empty());
+    EXPECT_TRUE(view.activity_summary_list.is_empty());
 }
 
 TEST_F(FortificationCompletions, WithoutATextTheMapIsStillShownButNoMessage)
 {
     campaign->axis_turn = false;
-    window.texts.clear();
+    view.texts.clear();
     templates->extend(shape(north));
     engineers_at(1, 2, C::uk, north, Date(1939, 1, 1));
     const uint32_t start = clock::tick_count();
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     const std::vector<std::string> expected = {"center 1,2 redraw", "highlight 1,2", "screen", "layers", "screen"};
-    EXPECT_EQ(window.calls, expected);
+    EXPECT_EQ(view.calls, expected);
     EXPECT_EQ(clock::tick_count() - start, 2000u);
 }
 
@@ -196,31 +196,31 @@ TEST_F(FortificationCompletions, TheOtherSidesCompletionIsReportedInTheSummary)
     templates->extend(shape(north));
     engineers_at(4, 1, C::germany, north, Date(1939, 1, 1));
     engineers_at(5, 2, C::germany, north, Date(1939, 1, 1));
-    handle_fortification_completions(*window.game, window);
-    EXPECT_TRUE(window.calls.empty());
-    ASSERT_EQ(window.activity_summary_list.count(), 2);
-    EXPECT_EQ(window.activity_summary_list.i_th(1), "Fortification completed: 5");
+    handle_fortification_completions(*view.game, view);
+    EXPECT_TRUE(view.calls.empty());
+    ASSERT_EQ(view.activity_summary_list.count(), 2);
+    EXPECT_EQ(view.activity_summary_list.i_th(1), "Fortification completed: 5");
     EXPECT_NE(resource_at(4, 1), nullptr);
 }
 
 TEST_F(FortificationCompletions, TheComputerPlayingWithFogOfWarShowsAndReportsNothing)
 {
     templates->extend(shape(north));
-    window.ai_turn = true;
-    window.game->options->fog_of_war = true;
+    view.ai_turn = true;
+    view.game->options->fog_of_war = true;
     engineers_at(1, 1, C::uk, north, Date(1939, 1, 1));      // the side not moving
     engineers_at(5, 1, C::germany, north, Date(1939, 1, 1)); // the side to move
-    handle_fortification_completions(*window.game, window);
-    EXPECT_TRUE(window.calls.empty());
-    EXPECT_TRUE(window.activity_summary_list.is_empty());
+    handle_fortification_completions(*view.game, view);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(view.activity_summary_list.is_empty());
     EXPECT_NE(resource_at(1, 1), nullptr);
     EXPECT_NE(resource_at(5, 1), nullptr);
 
     // Without fog of war the computer's completions are shown like a player's.
-    window.game->options->fog_of_war = false;
+    view.game->options->fog_of_war = false;
     engineers_at(5, 2, C::germany, north, Date(1939, 1, 1));
-    handle_fortification_completions(*window.game, window);
-    EXPECT_EQ(window.calls.front(), "center 5,2 redraw");
+    handle_fortification_completions(*view.game, view);
+    EXPECT_EQ(view.calls.front(), "center 5,2 redraw");
 }
 
 } // namespace fortification_test

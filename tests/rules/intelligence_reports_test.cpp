@@ -2,7 +2,7 @@
 // intelligence research, each at a sure chance.
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "platform/clock.h"
 #include "rules/supply_map_fixture.h"
 #include "rules/turn/intelligence_reports.h"
@@ -112,15 +112,15 @@ TEST(IntelligenceReports, TheComputersSideIsToldWithoutAShowAndTheLastCampaignFo
     IntelligenceMap map;
     map.research(C::uk, 10);
     auto revealed = map.hidden(4, 2);
-    fixtures::RecordingWindow window;
-    window.set_game(map.game_with_fog());
-    window.ai_turn = true;
-    window.last_campaign = std::make_shared<Campaign>();
-    window.handle_unit_intelligence_reports();
-    EXPECT_TRUE(window.calls.empty());
+    fixtures::RecordingTurnView view;
+    view.set_game(map.game_with_fog());
+    view.ai_turn = true;
+    view.last_campaign = std::make_shared<Campaign>();
+    handle_unit_intelligence_reports(*view.game, view);
+    EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(map.campaign->intelligence_map.item(4, 2), revealed);
-    ASSERT_NE(window.last_campaign->intelligence_map.item(4, 2), nullptr);
-    EXPECT_NE(window.last_campaign->intelligence_map.item(4, 2), revealed); // a copy of its own
+    ASSERT_NE(view.last_campaign->intelligence_map.item(4, 2), nullptr);
+    EXPECT_NE(view.last_campaign->intelligence_map.item(4, 2), revealed); // a copy of its own
 }
 
 TEST(IntelligenceReports, TheReportTellsTheUnitAndWhereItWasSeen)
@@ -135,12 +135,12 @@ TEST(IntelligenceReports, TheReportTellsTheUnitAndWhereItWasSeen)
     zone->name = "North Sea";
     map.campaign->weather_zone_list.extend(zone);
     map.campaign->weather_map.write(4, 2) = map.campaign->weather_zone_list.count();
-    fixtures::RecordingWindow window;
-    window.texts = {{"#INTELLIGENCE_REPORT=", "Report:"}, {"#SPOTTED_NEAR=", "near"}, {"#SPOTTED_IN_THE=", "in the"}};
-    window.set_game(map.game());
-    EXPECT_EQ(intelligence_report_text(*window.game, window, *hq, MapPosition(1, 1)), "Report: Rommel near Essen");
+    fixtures::RecordingTurnView view;
+    view.texts = {{"#INTELLIGENCE_REPORT=", "Report:"}, {"#SPOTTED_NEAR=", "near"}, {"#SPOTTED_IN_THE=", "in the"}};
+    view.set_game(map.game());
+    EXPECT_EQ(intelligence_report_text(*view.game, view, *hq, MapPosition(1, 1)), "Report: Rommel near Essen");
     const std::string at_sea =
-        intelligence_report_text(*window.game, window, *map.campaign->unit_map.item(4, 2), MapPosition(4, 2));
+        intelligence_report_text(*view.game, view, *map.campaign->unit_map.item(4, 2), MapPosition(4, 2));
     EXPECT_EQ(at_sea.substr(at_sea.size() - 16), "in the North Sea");
 }
 

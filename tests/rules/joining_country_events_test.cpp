@@ -6,7 +6,7 @@
 
 #include "events/activation_2_condition_event_struct.h"
 #include "events/unit_event.h"
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "model/land_unit.h"
@@ -51,7 +51,7 @@ protected:
         norway.initial_units_list.wipe_out();
         city = place_resource(*campaign, 2, 1, R::city, TypeIdConstants::land, 8);
         campaign->morale->initial_morale = 70;
-        window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
+        view.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
     }
 
     Country& country(int id) { return *campaign->country_array.item(id); }
@@ -96,11 +96,11 @@ protected:
         c->alignment = alignment;
         return c;
     }
-    void join() { animate_and_update_unit_map_for_a_country_when_adding_units(*window.game, window, C::norway); }
+    void join() { animate_and_update_unit_map_for_a_country_when_adding_units(*view.game, view, C::norway); }
 
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Resource> city;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(JoiningCountryEvents, OnlyTheJoiningCountrysSwitchedOnEventsOfACountryAtWarWithACapitalAreTried)
@@ -126,12 +126,12 @@ TEST_F(JoiningCountryEvents, OnlyTheJoiningCountrysSwitchedOnEventsOfACountryAtW
         auto e = event();
         c.spoil(norway, *e);
         if (e->country_id == C::sweden) country(C::sweden).capitals_list.extend(fixtures::position(1, 1));
-        const RandomSequence before = window.game->rnd;
+        const RandomSequence before = view.game->rnd;
         join();
         EXPECT_EQ(units_on_map(), 0) << c.what;
         ASSERT_EQ(campaign->unit_event_list.count(), 1) << c.what;
         // Passed over untouched: not even its conditions' numbers are drawn.
-        EXPECT_EQ(window.game->rnd.next_real(), RandomSequence(before).next_real()) << c.what;
+        EXPECT_EQ(view.game->rnd.next_real(), RandomSequence(before).next_real()) << c.what;
     }
 }
 
@@ -172,12 +172,12 @@ TEST_F(JoiningCountryEvents, FromItsDateTheFirstConditionHoldsButItsNumbersAreSt
     auto e = event();
     // Before its date this condition would need three Axis units near (5, 1).
     e->list.put_i_th(range_condition(PoliticalAlignmentConstants::axis, 3), 1);
-    RandomSequence twin = window.game->rnd;
+    RandomSequence twin = view.game->rnd;
     join();
     ASSERT_NE(unit_at(2, 1), nullptr);
     // Two draws for the condition, one for the roll.
     for (int i = 0; i < 3; ++i) twin.next_real();
-    EXPECT_EQ(window.game->rnd.next_real(), twin.next_real());
+    EXPECT_EQ(view.game->rnd.next_real(), twin.next_real());
 }
 
 TEST_F(JoiningCountryEvents, TheLevelCountsOnlyAgainstAComputerPlayer)
@@ -191,8 +191,8 @@ TEST_F(JoiningCountryEvents, TheLevelCountsOnlyAgainstAComputerPlayer)
         campaign->unit_event_list.wipe_out();
         for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         event()->level = c.level;
-        window.game->options->ai = c.ai;
-        window.game->options->difficulty = c.difficulty;
+        view.game->options->ai = c.ai;
+        view.game->options->difficulty = c.difficulty;
         join();
         EXPECT_EQ(unit_at(2, 1) != nullptr, c.fires) << c.ai << " " << c.difficulty << " " << c.level;
     }
@@ -212,7 +212,7 @@ TEST_F(JoiningCountryEvents, TheUnitsAreTheirCountrysTemplatesWithTheEventsValue
     for (const Unit* u : placed) {
         // The templates of the Allied minors' row, 270 pictures on.
         const int slot = u->id == U::corps ? 2 : u->id == U::anti_air ? 8 : 37;
-        EXPECT_EQ(u->index, dynamic_cast<const Unit&>(*window.game->unit_sprite_data_list->i_th(45 * 6 + slot)).index)
+        EXPECT_EQ(u->index, dynamic_cast<const Unit&>(*view.game->unit_sprite_data_list->i_th(45 * 6 + slot)).index)
             << u->id;
         EXPECT_EQ(u->country_id, C::norway);
         EXPECT_EQ(u->control_id, C::uk);
@@ -234,9 +234,9 @@ TEST_F(JoiningCountryEvents, AShipThatCannotStandOnThePositionTakesTheFirstFreeW
 {
     city->strength = 4; // too weak to take the units in
     const PositionValueList water =
-        window.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
+        view.game->calculate_range_list_from_position(MapPosition(2, 1), 5, TypeId::water, true);
     ASSERT_GE(water.count(), 2);
-    window.game->add_unit(fixtures::unit(country(C::uk), U::destroyer, "HMS Hardy"), water.first());
+    view.game->add_unit(fixtures::unit(country(C::uk), U::destroyer, "HMS Hardy"), water.first());
     event({U::destroyer});
     join();
     const MapPosition& first_free = water.i_th(2);
@@ -248,16 +248,16 @@ TEST_F(JoiningCountryEvents, AShipThatCannotStandOnThePositionTakesTheFirstFreeW
 TEST_F(JoiningCountryEvents, ALandUnitThatCannotStandThereTakesTheFirstPlaceOfAnOperationalMoveFromIt)
 {
     // A Norwegian army holds the city; a second city further in the country is free.
-    window.game->add_unit(fixtures::unit(country(C::norway), U::army, "Norwegian Army"), MapPosition(2, 1));
+    view.game->add_unit(fixtures::unit(country(C::norway), U::army, "Norwegian Army"), MapPosition(2, 1));
     place_resource(*campaign, 0, 3, R::city, TypeIdConstants::land, 8);
     const Fog fog = campaign->fog_of_war_map.item(2, 1);
     // The list the test expects: an operational move of a corps standing on the city.
     auto probe = fixtures::unit(country(C::norway), U::corps, "probe");
     probe->control_id = C::uk;
     const std::shared_ptr<Unit> army = campaign->unit_map.item(2, 1);
-    window.game->add_unit(probe, MapPosition(2, 1));
-    const PositionValueList operate = window.game->calculate_unit_operate_list(MapPosition(2, 1));
-    window.game->add_unit(army, MapPosition(2, 1));
+    view.game->add_unit(probe, MapPosition(2, 1));
+    const PositionValueList operate = view.game->calculate_unit_operate_list(MapPosition(2, 1));
+    view.game->add_unit(army, MapPosition(2, 1));
     ASSERT_FALSE(operate.is_empty());
 
     event({U::corps});
@@ -271,7 +271,7 @@ TEST_F(JoiningCountryEvents, ALandUnitThatCannotStandThereTakesTheFirstPlaceOfAn
 
 TEST_F(JoiningCountryEvents, ARoomTestOfAnEventThatDoesNotFireLeavesNoTrace)
 {
-    window.game->add_unit(fixtures::unit(country(C::norway), U::army, "Norwegian Army"), MapPosition(2, 1));
+    view.game->add_unit(fixtures::unit(country(C::norway), U::army, "Norwegian Army"), MapPosition(2, 1));
     const std::shared_ptr<Unit> army = campaign->unit_map.item(2, 1);
     campaign->fog_of_war_map.put(Fog::spotted, 2, 1);
     auto e = event({U::corps}, 1);
@@ -281,7 +281,6 @@ TEST_F(JoiningCountryEvents, ARoomTestOfAnEventThatDoesNotFireLeavesNoTrace)
     EXPECT_EQ(units_on_map(), 1);
     EXPECT_EQ(campaign->unit_map.item(2, 1), army);
     EXPECT_EQ(campaign->fog_of_war_map.item(2, 1), Fog::spotted);
-    EXPECT_TRUE(window.unit_operate_list.is_empty());
 }
 
 TEST_F(JoiningCountryEvents, NamesComeFromTheEventOrTheBuildListAndAreNeverTwice)
@@ -304,13 +303,13 @@ TEST_F(JoiningCountryEvents, NamesComeFromTheEventOrTheBuildListAndAreNeverTwice
         {"an HQ without rating gets 3", U::hq, "Ruge", false, "Ruge", 3},
     };
     // The HQ template carries no rating of its own.
-    dynamic_cast<LandUnit&>(*window.game->unit_sprite_data_list->i_th(45 * 6 + 1)).hq_rating = 0;
+    dynamic_cast<LandUnit&>(*view.game->unit_sprite_data_list->i_th(45 * 6 + 1)).hq_rating = 0;
     const UnitBuildStruct& build = *country(C::norway).unit_build_info;
     for (const Case& c : cases) {
         campaign->unit_event_list.wipe_out();
         for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
         if (c.first_corps_on_map)
-            window.game->add_unit(fixtures::unit(country(C::norway), U::corps, "1st Corps"), MapPosition(0, 0));
+            view.game->add_unit(fixtures::unit(country(C::norway), U::corps, "1st Corps"), MapPosition(0, 0));
         auto e = event({c.kind});
         e->unit_list.first()->name = c.given;
         join();
@@ -331,14 +330,14 @@ TEST_F(JoiningCountryEvents, NamesComeFromTheEventOrTheBuildListAndAreNeverTwice
 TEST_F(JoiningCountryEvents, OverTheSoftBuildLimitANewUnitCountsItsExceededBuilds)
 {
     const int limit = country(C::norway).unit_build_info->limit_array.item(U::corps);
-    const Unit& model = dynamic_cast<const Unit&>(*window.game->unit_sprite_data_list->i_th(45 * 6 + 2));
+    const Unit& model = dynamic_cast<const Unit&>(*view.game->unit_sprite_data_list->i_th(45 * 6 + 2));
     for (int already : {limit - 1, limit, limit + 1}) {
         campaign->unit_event_list.wipe_out();
         for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
-        window.game->options->soft_build_limits = true;
+        view.game->options->soft_build_limits = true;
         for (int i = 0; i < already; ++i)
-            window.game->add_unit(fixtures::unit(country(C::norway), U::corps, "Corps " + std::to_string(i)),
-                                  MapPosition(i % 3, 2 + i / 3));
+            view.game->add_unit(fixtures::unit(country(C::norway), U::corps, "Corps " + std::to_string(i)),
+                                MapPosition(i % 3, 2 + i / 3));
         event();
         join();
         ASSERT_NE(unit_at(2, 1), nullptr);
@@ -352,14 +351,14 @@ TEST_F(JoiningCountryEvents, InAnEmailGameEveryPlacedUnitIsRecordedForTheOtherSi
     for (bool email : {false, true}) {
         campaign->unit_event_list.wipe_out();
         for (auto& cell : campaign->unit_map.write_cells()) cell = nullptr;
-        window.replay_list.wipe_out();
-        window.game->options->email = email;
+        view.replay_list.wipe_out();
+        view.game->options->email = email;
         event({U::corps, U::army});
         join();
         ASSERT_EQ(units_on_map(), 2);
-        ASSERT_EQ(window.replay_list.count(), email ? 2 : 0);
+        ASSERT_EQ(view.replay_list.count(), email ? 2 : 0);
         if (email) {
-            const ReplayStruct& first = *window.replay_list.first();
+            const ReplayStruct& first = *view.replay_list.first();
             EXPECT_EQ(first.type, 13);
             EXPECT_EQ(*first.start_position, MapPosition(2, 1));
             EXPECT_NE(first.unit, campaign->unit_map.item(2, 1));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
@@ -40,25 +40,25 @@ protected:
         morale.liberation_naval_min_bonus = morale.liberation_naval_max_bonus = 20;
         morale.liberation_land_min_loss = morale.liberation_land_max_loss = 50;
         morale.liberation_naval_min_loss = morale.liberation_naval_max_loss = 50;
-        window.texts = {{"#ALLIES=", "Allies"}, {"#LIBERATE=", "liberate"}, {"#NORWAY=", "Norway"}};
-        window.set_game(fixtures::game_of(campaign));
+        view.texts = {{"#ALLIES=", "Allies"}, {"#LIBERATE=", "liberate"}, {"#NORWAY=", "Norway"}};
+        view.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
 
     std::shared_ptr<Campaign> campaign;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
     clock::ScopedTestClock test_clock;
 };
 
 TEST_F(Liberation, ACountryIsListedWhenItsOwnSideHoldsItsSeatAgainButNotUnderNeutralControl)
 {
-    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty()); // Germany holds Oslo
+    EXPECT_TRUE(view.game->calculate_country_liberation_list().is_empty()); // Germany holds Oslo
     tile(*campaign, 1, 0).control_id = C::neutral;
-    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());
+    EXPECT_TRUE(view.game->calculate_country_liberation_list().is_empty());
     tile(*campaign, 1, 0).control_id = C::uk;
-    EXPECT_EQ(window.game->calculate_country_liberation_list().items(), std::vector<int32_t>{C::norway});
+    EXPECT_EQ(view.game->calculate_country_liberation_list().items(), std::vector<int32_t>{C::norway});
     country(C::norway).surrendered = false;
-    EXPECT_TRUE(window.game->calculate_country_liberation_list().is_empty());
+    EXPECT_TRUE(view.game->calculate_country_liberation_list().is_empty());
 }
 
 TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapitalAndMoraleMoves)
@@ -72,7 +72,7 @@ TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapital
     british->morale = british_ship->morale = german->morale = 80.0f;
     weary_german->morale = 5.0f;
 
-    handle_country_liberation(*window.game, window, window.game->calculate_country_liberation_list());
+    handle_country_liberation(*view.game, view, view.game->calculate_country_liberation_list());
 
     const Country& norway = country(C::norway);
     EXPECT_FALSE(norway.surrendered);
@@ -85,10 +85,10 @@ TEST_F(Liberation, TheFreedCountryGetsItsSidesLandBackUnderTheHolderOfItsCapital
     EXPECT_FLOAT_EQ(british_ship->morale, 96.0f);
     EXPECT_FLOAT_EQ(german->morale, 40.0f);
     EXPECT_FLOAT_EQ(weary_german->morale, 5.0f);
-    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"Allies liberate Norway32"});
-    EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "splash 3000 Allies liberate Norway flag 32"),
-              window.calls.end());
-    EXPECT_EQ(window.calls.front(), "center 1,0 redraw");
+    EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"Allies liberate Norway32"});
+    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "splash 3000 Allies liberate Norway flag 32"),
+              view.calls.end());
+    EXPECT_EQ(view.calls.front(), "center 1,0 redraw");
 }
 
 // News moves the morale of every unit of a country by its percentage; bad news spares a unit whose morale is 5

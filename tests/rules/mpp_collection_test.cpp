@@ -3,10 +3,11 @@
 #include <map>
 
 #include "events/convoy_event.h"
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
 #include "rules/turn/mpp_collection.h"
+#include "rules/turn/turns_remaining.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
@@ -67,14 +68,14 @@ protected:
             each->research->level_array.put(0, ResearchConstants::industrial_technology);
         auto rules = std::make_unique<ConvoyGame>(campaign);
         game = rules.get();
-        window.set_game(std::move(rules));
-        window.sound_effects = true;
+        view.set_game(std::move(rules));
+        view.sound_effects = true;
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
 
     std::shared_ptr<Campaign> campaign;
     ConvoyGame* game = nullptr;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(Collection, AMinorsConvoyIsNotIncomeOfItsMajorButIsShippedWithItsLosses)
@@ -92,19 +93,19 @@ TEST_F(Collection, ConvoysCarryEarnedIncomeInListOrderAndAShortLossListCountsAsN
     game->convoy(C::usa, C::canada, 50); // a receiver that is no major: skipped
     game->convoy(C::usa, C::france, 50); // half of what the USA has left of its earnings: 13 / 2 = 6
     game->convoy(C::germany, C::uk, 50); // a source of the other side: carries nothing
-    window.lost_convoy_mpp_array[C::uk].push_back(3);
+    view.lost_convoy_mpp_array[C::uk].push_back(3);
 
-    handle_mpp_collection(*window.game, window);
+    handle_mpp_collection(*view.game, view);
 
     EXPECT_EQ(country(C::uk).mpp, 101 + 25 + 10 - 3 + 12);
     EXPECT_EQ(country(C::usa).mpp, 103 + 25 - 12 - 6);
     EXPECT_EQ(country(C::france).mpp, 102 + 6);
     EXPECT_EQ(country(C::germany).mpp, 105);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{
-                                "mpp sound",
-                                "convoy summary 15000 101>126+10+12 102>102+6 103>128 104>104 0>0 0>0",
-                                "screen",
-                            }));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "mpp sound",
+                              "convoy summary 15000 101>126+10+12 102>102+6 103>128 104>104 0>0 0>0",
+                              "screen",
+                          }));
 }
 
 // A fallen major is not passed over at collection: it earns from whatever it still holds, its minors' land
@@ -115,27 +116,27 @@ TEST_F(Collection, AFallenMajorStillCollectsWhatItHoldsAndIsShownWhileAMinorOfIt
     game->convoy(C::canada, C::uk, 50, false);
     country(C::uk).set_surrendered(true);
     ASSERT_TRUE(game->has_active_minor(C::uk));
-    handle_mpp_collection(*window.game, window);
+    handle_mpp_collection(*view.game, view);
     EXPECT_EQ(country(C::uk).mpp, 101 + 25);
-    ASSERT_EQ(window.calls.size(), 3u);
-    EXPECT_EQ(window.calls[1], "convoy summary 15000 101>126 102>102 103>128 104>104 0>0 0>0");
+    ASSERT_EQ(view.calls.size(), 3u);
+    EXPECT_EQ(view.calls[1], "convoy summary 15000 101>126 102>102 103>128 104>104 0>0 0>0");
 
     country(C::canada).set_surrendered(true);
     ASSERT_FALSE(game->has_active_minor(C::uk));
-    window.calls.clear();
-    handle_mpp_collection(*window.game, window);
+    view.calls.clear();
+    handle_mpp_collection(*view.game, view);
     EXPECT_EQ(country(C::uk).mpp, 126 + 25 + 20);
-    ASSERT_EQ(window.calls.size(), 3u);
-    EXPECT_EQ(window.calls[1], "convoy summary 15000 0>0 102>102 128>153 104>104 0>0 0>0");
+    ASSERT_EQ(view.calls.size(), 3u);
+    EXPECT_EQ(view.calls[1], "convoy summary 15000 0>0 102>102 128>153 104>104 0>0 0>0");
 }
 
 TEST_F(Collection, TheComputersCollectionUnderFogOfWarIsNeitherHeardNorShown)
 {
-    window.ai_turn = true;
+    view.ai_turn = true;
     game->options->fog_of_war = true;
-    handle_mpp_collection(*window.game, window);
+    handle_mpp_collection(*view.game, view);
     EXPECT_EQ(country(C::uk).mpp, 101 + 25 + 20); // no convoy: the Canadian village is British income
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(Collection, TheCountdownNoticeAppearsOnceTheTurnsLeftReachTheThreshold)
@@ -144,20 +145,19 @@ TEST_F(Collection, TheCountdownNoticeAppearsOnceTheTurnsLeftReachTheThreshold)
     campaign->economy->turn_length = 7;
     campaign->set_date(Date(1940, 1, 1));
     campaign->end_date = Date(1940, 1, 29); // 4 pairs of turns left
-    window.texts = {{"#SAVED_GAME_TEXT_8=", "Allied turn"}, {"#ADVANCED_TEXT_10=", "turns remaining"}};
+    view.texts = {{"#SAVED_GAME_TEXT_8=", "Allied turn"}, {"#ADVANCED_TEXT_10=", "turns remaining"}};
     campaign->show_countdown = true;
     campaign->countdown_start = 3;
-    window.handle_turns_remaining();
-    EXPECT_TRUE(window.calls.empty());
+    handle_turns_remaining(*view.game, view);
+    EXPECT_TRUE(view.calls.empty());
     campaign->countdown_start = 4;
-    window.handle_turns_remaining();
-    EXPECT_EQ(window.calls,
+    handle_turns_remaining(*view.game, view);
+    EXPECT_EQ(view.calls,
               (std::vector<std::string>{"panels over black", "turn summary 5000 Allied turn / 4 turns remaining"}));
-    EXPECT_FALSE(window.splash_summary_dialog_popup);
-    window.calls.clear();
+    view.calls.clear();
     campaign->show_countdown = false;
-    window.handle_turns_remaining();
-    EXPECT_TRUE(window.calls.empty());
+    handle_turns_remaining(*view.game, view);
+    EXPECT_TRUE(view.calls.empty());
 }
 
 } // namespace mpp_collection_test

@@ -1,7 +1,7 @@
 // Storms at sea on a small drawn map: the Allies' turn ends, every damage entry strikes for sure.
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "platform/clock.h"
 #include "rules/storm_map_fixture.h"
 #include "rules/supply_map_fixture.h"
@@ -94,23 +94,23 @@ TEST(NavalDamage, TheWindowShowsEachEventAndPlaysTheStormOnce)
     StormMap map;
     map.ship(2, 2, U::cruiser, 3)->name = "Ajax";
     map.ship(6, 2, U::destroyer, 9)->name = "Cossack";
-    fixtures::RecordingWindow window;
-    window.texts = {{"#LOST_AT_SEA=", "lost at sea"}, {"#DAMAGED_AT_SEA=", "damaged at sea"}};
-    window.set_game(map.game());
-    handle_naval_damages_at_sea(*window.game, window);
-    const std::vector<std::string>& calls = window.calls;
+    fixtures::RecordingTurnView view;
+    view.texts = {{"#LOST_AT_SEA=", "lost at sea"}, {"#DAMAGED_AT_SEA=", "damaged at sea"}};
+    view.set_game(map.game());
+    handle_naval_damages_at_sea(*view.game, view);
+    const std::vector<std::string>& calls = view.calls;
     auto index_of = [&](const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) - calls.begin();
     };
     ASSERT_LT(size_t(index_of("splash 3000 Ajax lost at sea flag 1")), calls.size());
     ASSERT_LT(size_t(index_of("splash 3000 Cossack damaged at sea flag 1")), calls.size());
     EXPECT_LT(index_of("center 2,2 redraw"), index_of("splash 3000 Ajax lost at sea flag 1"));
-    EXPECT_FALSE(window.game->has_unit(MapPosition(2, 2)));
-    EXPECT_EQ(window.game->campaign->unit_map.item(6, 2)->strength, 6);
+    EXPECT_FALSE(view.game->has_unit(MapPosition(2, 2)));
+    EXPECT_EQ(view.game->campaign->unit_map.item(6, 2)->strength, 6);
     // Behind the fog of war the computer's events happen unseen.
     StormMap hidden;
     hidden.ship(2, 2, U::cruiser, 9);
-    fixtures::RecordingWindow computer;
+    fixtures::RecordingTurnView computer;
     computer.set_game(hidden.game());
     computer.game->options->fog_of_war = true;
     computer.ai_turn = true;

@@ -12,7 +12,7 @@
 
 #include "fixtures/generated_campaign.h"
 #include "fixtures/operate_by_step_tests.h"
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "model/engineers.h"
 #include "model/fortification.h"
 #include "movement_test_map.h"
@@ -288,18 +288,18 @@ TEST(OperateList, AFortressBuiltInPlayIsAnAircraftsPlaceFromTheNextList)
     fortress->type_id = TypeIdConstants::land;
     fortress->strength = 4;
     clock::ScopedTestClock test_clock;
-    fixtures::RecordingWindow window;
-    window.set_game(fixtures::game_of(campaign));
-    window.game->resource_sprite_data_list = std::make_shared<SpriteDataList>();
-    window.game->resource_sprite_data_list->extend(fortress);
-    Game& game = *window.game;
+    fixtures::RecordingTurnView view;
+    view.set_game(fixtures::game_of(campaign));
+    view.game->resource_sprite_data_list = std::make_shared<SpriteDataList>();
+    view.game->resource_sprite_data_list->extend(fortress);
+    Game& game = *view.game;
     auto listed_over_the_water = [&] {
         const Cells list = operate_list(game, MapPosition(2, 2), false);
         EXPECT_EQ(list, reference_list(game, MapPosition(2, 2), false));
         return lists(list, 9, 1) && lists(list, 8, 2);
     };
     EXPECT_FALSE(listed_over_the_water());
-    handle_fortification_completions(*window.game, window);
+    handle_fortification_completions(*view.game, view);
     ASSERT_TRUE(campaign->resource_map.item(9, 2));
     EXPECT_EQ(campaign->resource_map.item(9, 2)->id, R::fortress);
     EXPECT_TRUE(listed_over_the_water());

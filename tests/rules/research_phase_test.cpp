@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
@@ -23,7 +23,7 @@ using Area = ResearchConstants;
 class ResearchPhase : public ::testing::Test {
 protected:
     ResearchPhase() { reset(); }
-    // A fresh campaign and window.
+    // A fresh campaign and view.
     void reset()
     {
         campaign = testing::uniform_campaign(4, 2);
@@ -41,11 +41,11 @@ protected:
             r.max_level_array = flat(5);
             r.cost_array = flat(150);
         }
-        window = std::make_unique<fixtures::RecordingWindow>();
-        window->texts = {{"#UK=", "United Kingdom"},   {"#HEAVY_TANKS=", "Heavy Tanks"},
-                         {"#LEVEL=", "Level"},         {"#DEVELOPS=", "develops"},
-                         {"#DEVELOPED=", "developed"}, {"#INTELLIGENCE_BREAKTHROUGH=", "Intelligence breakthrough!"}};
-        window->set_game(fixtures::game_of(campaign));
+        view = std::make_unique<fixtures::RecordingTurnView>();
+        view->texts = {{"#UK=", "United Kingdom"},   {"#HEAVY_TANKS=", "Heavy Tanks"},
+                       {"#LEVEL=", "Level"},         {"#DEVELOPS=", "develops"},
+                       {"#DEVELOPED=", "developed"}, {"#INTELLIGENCE_BREAKTHROUGH=", "Intelligence breakthrough!"}};
+        view->set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
     Research& research(int id) { return *country(id).research; }
@@ -60,11 +60,11 @@ protected:
     }
     bool shown(const std::string& message) const
     {
-        return std::find(window->calls.begin(), window->calls.end(), message) != window->calls.end();
+        return std::find(view->calls.begin(), view->calls.end(), message) != view->calls.end();
     }
 
     std::shared_ptr<Campaign> campaign;
-    std::unique_ptr<fixtures::RecordingWindow> window;
+    std::unique_ptr<fixtures::RecordingTurnView> view;
     clock::ScopedTestClock test_clock;
 };
 
@@ -85,7 +85,7 @@ TEST_F(ResearchPhase, TheBestEnemyLevelIsWhatItsIntelligenceLetsBeSeen)
         research(C::germany).level_array.put(c.intelligence_of_germany, Area::intelligence);
         research(C::italy).level_array.put(c.level_of_italy, Area::heavy_tanks);
         research(C::italy).level_array.put(c.intelligence_of_italy, Area::intelligence);
-        const Array<int32_t> highest = window->game->calculate_highest_enemy_research_levels();
+        const Array<int32_t> highest = view->game->calculate_highest_enemy_research_levels();
         EXPECT_EQ(highest.item(Area::heavy_tanks), c.highest)
             << c.level_of_germany << c.intelligence_of_germany << c.level_of_italy << c.intelligence_of_italy;
         EXPECT_EQ(highest.item(Area::intelligence), 0);
@@ -129,7 +129,7 @@ TEST_F(ResearchPhase, AnAreaDevelopsWhenTheRollFallsBelowItsChanceWithTheEnemyAn
         const int32_t wanted = roll + c.margin;
         const int32_t per_chit = (wanted + c.chits - 1) / c.chits;
         uk.progression_array.put(per_chit - bonus, c.own + 1);
-        handle_research_development_levels(*window->game, *window);
+        handle_research_development_levels(*view->game, *view);
         const int after = uk.level_array.item(Area::heavy_tanks);
         EXPECT_EQ(after, c.develops ? c.own + 1 : c.own) << c.what;
         const std::string level = "Level-" + std::to_string(c.own + 1);
@@ -137,7 +137,7 @@ TEST_F(ResearchPhase, AnAreaDevelopsWhenTheRollFallsBelowItsChanceWithTheEnemyAn
         EXPECT_EQ(shown("splash 5000 Intelligence breakthrough! " + news + " flag 1"), c.develops && c.breakthrough)
             << c.what;
         EXPECT_EQ(shown("splash 5000 " + news + " flag 1"), c.develops && !c.breakthrough) << c.what;
-        EXPECT_EQ(window->research_summary_list.items(),
+        EXPECT_EQ(view->research_summary_list.items(),
                   c.develops ? std::vector<std::string>{"United Kingdom developed Heavy Tanks " + level + " 1"}
                              : std::vector<std::string>{})
             << c.what;
@@ -148,35 +148,35 @@ TEST_F(ResearchPhase, AnAreaDevelopsWhenTheRollFallsBelowItsChanceWithTheEnemyAn
 TEST_F(ResearchPhase, ConsumableChitsAreUsedUpOneARiseAndTheComputerUnderFogRisesSilently)
 {
     campaign->consumable_research_chits = true;
-    window->texts["#JETS="] = "Jets";
+    view->texts["#JETS="] = "Jets";
     Research& uk = research(C::uk);
     uk.chit_array.put(3, Area::jets);
     uk.progression_array.put(60, 1); // 180, then 120 percent: always
     uk.progression_array.put(60, 2);
-    window->game->options->set_fog_of_war(true);
-    window->ai_turn = true;
-    handle_research_development_levels(*window->game, *window);
+    view->game->options->set_fog_of_war(true);
+    view->ai_turn = true;
+    handle_research_development_levels(*view->game, *view);
     EXPECT_EQ(uk.level_array.item(Area::jets), 1);
     EXPECT_EQ(uk.chit_array.item(Area::jets), 2);
-    EXPECT_TRUE(window->calls.empty());
-    EXPECT_TRUE(window->research_summary_list.is_empty());
+    EXPECT_TRUE(view->calls.empty());
+    EXPECT_TRUE(view->research_summary_list.is_empty());
 
     // A person under the fog of war sees the news, but the summary does not list it.
-    window->ai_turn = false;
-    handle_research_development_levels(*window->game, *window);
+    view->ai_turn = false;
+    handle_research_development_levels(*view->game, *view);
     EXPECT_EQ(uk.level_array.item(Area::jets), 2);
-    EXPECT_EQ(window->calls,
+    EXPECT_EQ(view->calls,
               (std::vector<std::string>{"splash 5000 United Kingdom develops Jets Level-2 flag 1", "screen"}));
-    EXPECT_TRUE(window->research_summary_list.is_empty());
+    EXPECT_TRUE(view->research_summary_list.is_empty());
 }
 
 TEST_F(ResearchPhase, OnlyTheSideWhoseTurnEndsRollsOnceAnAreaAndTheFundingIsItsChitsAtTheirPrice)
 {
     auto twin = fixtures::game_of(deep_copy(campaign));
-    handle_research_development_levels(*window->game, *window);
+    handle_research_development_levels(*view->game, *view);
     for (int draw = 0; draw < 18; ++draw) twin->random_integer(0, 100);
     // Both sequences stand at the same place: the UK drew 18 numbers, no one else any.
-    EXPECT_EQ(window->game->random_integer(0, 1000000), twin->random_integer(0, 1000000));
+    EXPECT_EQ(view->game->random_integer(0, 1000000), twin->random_integer(0, 1000000));
 
     Research& uk = research(C::uk);
     uk.chit_array.put(2, Area::jets);

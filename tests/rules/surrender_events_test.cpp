@@ -6,7 +6,7 @@
 
 #include "events/free_unit_event.h"
 #include "events/surrender_1_event.h"
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "model/production_struct.h"
 #include "model/transport.h"
@@ -30,11 +30,11 @@ using testing::place_resource;
 using testing::place_unit;
 using testing::tile;
 
-// A window whose purchases may place a unit on the listed tiles.
-class PlacingWindow : public fixtures::RecordingWindow {
+// A view whose purchases may place a unit on the listed tiles.
+class PlacingView : public fixtures::RecordingTurnView {
 public:
     std::vector<MapPosition> placements;
-    PositionList calculate_unit_purchase_placement_list(const Unit&) override
+    PositionList turn_placement_list(const Unit&) override
     {
         PositionList list;
         for (const MapPosition& p : placements) list.extend(std::make_shared<MapPosition>(p));
@@ -60,11 +60,11 @@ protected:
         country(C::france).industrial_centers_list.extend(fixtures::position(1, 0));
         tile(*campaign, 1, 0).control_id = C::germany;
         campaign->axis_turn = true;
-        window.texts = {{"#FRANCE=", "France"},           {"#GERMANY=", "Germany"},   {"#SURRENDERS=", "surrenders"},
-                        {"#SURRENDERED=", "surrendered"}, {"#PLUNDERS=", "plunders"}, {"#MPP=", "MPP"},
-                        {"#PRODUCTION_LOST=", "lost"}};
-        window.set_game(fixtures::game_of(campaign));
-        window.game->make_script_variable_arrays();
+        view.texts = {{"#FRANCE=", "France"},           {"#GERMANY=", "Germany"},   {"#SURRENDERS=", "surrenders"},
+                      {"#SURRENDERED=", "surrendered"}, {"#PLUNDERS=", "plunders"}, {"#MPP=", "MPP"},
+                      {"#PRODUCTION_LOST=", "lost"}};
+        view.set_game(fixtures::game_of(campaign));
+        view.game->make_script_variable_arrays();
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
     static std::shared_ptr<GlobalVariableStruct> any_variable()
@@ -123,17 +123,17 @@ protected:
         tile(*campaign, 1, 0).control_id = C::germany;
         paris->id = R::capital;
         vichy->id = R::city;
-        window.calls.clear();
+        view.calls.clear();
     }
-    void fall() { handle_country_surrender(*window.game, window, window.game->calculate_country_surrender_list()); }
+    void fall() { handle_country_surrender(*view.game, view, view.game->calculate_country_surrender_list()); }
     bool called(const std::string& call) const
     {
-        return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
+        return std::find(view.calls.begin(), view.calls.end(), call) != view.calls.end();
     }
 
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Resource> paris, vichy;
-    PlacingWindow window;
+    PlacingView view;
     clock::ScopedTestClock test_clock;
 };
 
@@ -150,7 +150,7 @@ TEST_F(SurrenderEvents, ARumpTerritoryKeepsTheCountryInTheWarUnderANewSeat)
     EXPECT_EQ(tile(*campaign, 3, 1).control_id, C::france);
     EXPECT_TRUE(campaign->surrender_1_event_list.is_empty()); // a one-chance event that fired
     EXPECT_TRUE(called("splash 5000 France fights on from Vichy flag " + std::to_string(C::france)));
-    EXPECT_TRUE(window.activity_summary_list.has("France fights on from Vichy" + std::to_string(C::france)));
+    EXPECT_TRUE(view.activity_summary_list.has("France fights on from Vichy" + std::to_string(C::france)));
     EXPECT_TRUE(called("mini map 3,1"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(SurrenderEvents, TheOrdersOfTheFallingCountryAreLostWhenTheyCouldNotArriv
         auto order = std::make_shared<ProductionStruct>();
         order->unit = fixtures::unit(country(C::france), U::corps, "XX Corps");
         country(C::france).production_list.extend(order);
-        window.placements = arrives ? std::vector<MapPosition>{{3, 0}, {3, 1}} : std::vector<MapPosition>{{3, 0}};
+        view.placements = arrives ? std::vector<MapPosition>{{3, 0}, {3, 1}} : std::vector<MapPosition>{{3, 0}};
         rump_event();
         fall();
         EXPECT_FALSE(country(C::france).surrendered);

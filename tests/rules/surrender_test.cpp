@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "model/fortification.h"
 #include "platform/clock.h"
@@ -49,15 +49,15 @@ protected:
         morale.surrender_naval_min_bonus = morale.surrender_naval_max_bonus = 20;
         morale.surrender_land_min_loss = morale.surrender_land_max_loss = 50;
         morale.surrender_naval_min_loss = morale.surrender_naval_max_loss = 50;
-        window.texts = {{"#FRANCE=", "France"},
-                        {"#GERMANY=", "Germany"},
-                        {"#SURRENDERS=", "surrenders"},
-                        {"#SURRENDERED=", "surrendered"},
-                        {"#PLUNDERS=", "plunders"},
-                        {"#MPP=", "MPP"},
-                        {"#MOVES_GOVERNMENT_TO=", "moves its government to"},
-                        {"#MOVED_GOVERNMENT_TO=", "moved its government to"}};
-        window.set_game(fixtures::game_of(campaign));
+        view.texts = {{"#FRANCE=", "France"},
+                      {"#GERMANY=", "Germany"},
+                      {"#SURRENDERS=", "surrenders"},
+                      {"#SURRENDERED=", "surrendered"},
+                      {"#PLUNDERS=", "plunders"},
+                      {"#MPP=", "MPP"},
+                      {"#MOVES_GOVERNMENT_TO=", "moves its government to"},
+                      {"#MOVED_GOVERNMENT_TO=", "moved its government to"}};
+        view.set_game(fixtures::game_of(campaign));
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
     std::shared_ptr<Resource> city(int x, int y, const std::string& name, int holder)
@@ -70,16 +70,16 @@ protected:
     }
     bool called(const std::string& call) const
     {
-        return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
+        return std::find(view.calls.begin(), view.calls.end(), call) != view.calls.end();
     }
     void surrender_falling_countries()
     {
-        handle_country_surrender(*window.game, window, window.game->calculate_country_surrender_list());
+        handle_country_surrender(*view.game, view, view.game->calculate_country_surrender_list());
     }
 
     std::shared_ptr<Campaign> campaign;
     std::shared_ptr<Resource> paris;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
     clock::ScopedTestClock test_clock;
 };
 
@@ -97,11 +97,11 @@ TEST_F(Surrender, ACountryFallsWhenTheOtherSideHoldsItsSeatButNotUnderNeutralCon
     for (const Case& c : cases) {
         tile(*campaign, 1, 0).control_id = c.holder;
         country(C::france).surrendered = c.surrendered;
-        const LinkedList<int32_t> falling = window.game->calculate_country_surrender_list();
+        const LinkedList<int32_t> falling = view.game->calculate_country_surrender_list();
         EXPECT_EQ(falling.has(C::france), c.listed) << c.holder << " " << c.surrendered;
     }
     country(C::france).capitals_list.wipe_out();
-    EXPECT_FALSE(window.game->calculate_country_surrender_list().has(C::france));
+    EXPECT_FALSE(view.game->calculate_country_surrender_list().has(C::france));
 }
 
 TEST_F(Surrender, TheGovernmentMovesToTheNextCapitalItsSideHoldsAndTheListStartsWithTheNewSeat)
@@ -123,12 +123,11 @@ TEST_F(Surrender, TheGovernmentMovesToTheNextCapitalItsSideHoldsAndTheListStarts
     EXPECT_FLOAT_EQ(french->morale, 40.0f);
     EXPECT_TRUE(called("splash 3000 France moves its government to Bordeaux flag 2"));
     EXPECT_TRUE(called("resource highlight 3,1"));
-    EXPECT_EQ(window.activity_summary_list.items(),
-              std::vector<std::string>{"France moved its government to Bordeaux2"});
+    EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"France moved its government to Bordeaux2"});
 
     // At the next end of the Axis turn the seat of government is Bordeaux, which France holds: no surrender
     // is asked, though Lyon is still in German hands.
-    EXPECT_FALSE(window.game->calculate_country_surrender_list().has(C::france));
+    EXPECT_FALSE(view.game->calculate_country_surrender_list().has(C::france));
 }
 
 TEST_F(Surrender, OnlyTheOtherSidesCountriesAreDealtWith)
@@ -136,7 +135,7 @@ TEST_F(Surrender, OnlyTheOtherSidesCountriesAreDealtWith)
     campaign->axis_turn = false; // the Allies end their turn: France is their own
     surrender_falling_countries();
     EXPECT_FALSE(country(C::france).surrendered);
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(Surrender, LandUnitsOnTheirOwnSoilMayHoldTheLineButOneNeverDoes)
@@ -163,10 +162,9 @@ TEST_F(Surrender, LandUnitsOnTheirOwnSoilMayHoldTheLineButOneNeverDoes)
         auto twin = fixtures::game_of(deep_copy(fresh));
         const int per_unit = is_major_country_id(c.country_id) ? 3 : 6;
         const bool holds = twin->random_boolean(per_unit * c.defenders) && c.defenders > 1;
-        fixtures::RecordingWindow fresh_window;
-        fresh_window.set_game(fixtures::game_of(fresh));
-        handle_country_surrender(*fresh_window.game, fresh_window,
-                                 fresh_window.game->calculate_country_surrender_list());
+        fixtures::RecordingTurnView fresh_view;
+        fresh_view.set_game(fixtures::game_of(fresh));
+        handle_country_surrender(*fresh_view.game, fresh_view, fresh_view.game->calculate_country_surrender_list());
         EXPECT_EQ(defender.surrendered, !holds) << c.country_id << " with " << c.defenders;
     }
 }
@@ -244,7 +242,7 @@ TEST_F(Surrender, TheFallenLoseTheirArmyTheirLandAndTheirTreasuryAndTheVictorsAr
     EXPECT_EQ(france.occupier_id, C::germany);
     EXPECT_EQ(france.mpp, 0);
     EXPECT_EQ(france.diplomacy->total_diplomacy_chits(), 0);
-    EXPECT_EQ(window.surrender_list.items(), std::vector<int32_t>{C::france});
+    EXPECT_EQ(view.surrender_list.items(), std::vector<int32_t>{C::france});
     EXPECT_EQ(germany.mpp, 300 + plunder);
     EXPECT_FALSE(campaign->unit_map.item(0, 1));
     EXPECT_EQ(campaign->fog_of_war_map.item(0, 1), Fog::unmarked);
@@ -265,11 +263,11 @@ TEST_F(Surrender, TheFallenLoseTheirArmyTheirLandAndTheirTreasuryAndTheVictorsAr
     EXPECT_FLOAT_EQ(lent->morale, 40.0f);
     EXPECT_TRUE(called("splash 3000 France surrenders flag 2"));
     EXPECT_TRUE(called("splash 3000 Germany plunders " + std::to_string(plunder) + " MPP flag 5"));
-    EXPECT_EQ(window.activity_summary_list.items(), std::vector<std::string>{"France surrendered2"});
+    EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"France surrendered2"});
 
     // Liberated and fallen again, France pays no second plunder.
     france.set_surrendered(false);
-    window.calls.clear();
+    view.calls.clear();
     surrender_falling_countries();
     EXPECT_TRUE(france.surrendered);
     EXPECT_EQ(germany.mpp, 300 + plunder);
@@ -282,12 +280,12 @@ TEST_F(Surrender, WorthIsARunningMaximumOfResourcesAndUnitsAndThePlunderFollowsT
     campaign->resource_list.i_th(R::city + 1)->value = 3;          // 22.5, rounded to 23
     city(2, 1, "Lyon", C::germany);                                // who holds it does not matter
     auto corps = place_unit(*campaign, 6, 0, C::france, U::corps); // 100 x 0.1 x 10 x 0.05 = 5, anywhere
-    window.game->reset_maximum_surrender_mpp();
+    view.game->reset_maximum_surrender_mpp();
     EXPECT_EQ(country(C::france).id, 0);
-    window.game->calculate_maximum_surrender_mpp();
+    view.game->calculate_maximum_surrender_mpp();
     EXPECT_EQ(country(C::france).id, 38 + 23 + 5);
     campaign->unit_map.put(nullptr, 6, 0);
-    window.game->calculate_maximum_surrender_mpp();
+    view.game->calculate_maximum_surrender_mpp();
     EXPECT_EQ(country(C::france).id, 38 + 23 + 5); // never lowered
 
     // 150 to 200 percent of the worth; with a computer player a quarter of that per difficulty level more
@@ -299,15 +297,15 @@ TEST_F(Surrender, WorthIsARunningMaximumOfResourcesAndUnitsAndThePlunderFollowsT
     const Case cases[] = {{false, true, 2, 0}, {true, true, 2, 1}, {true, false, 2, -1}, {true, true, 0, 0}};
     country(C::france).set_id(100);
     for (const Case& c : cases) {
-        Options& options = *window.game->options;
+        Options& options = *view.game->options;
         options.set_ai(c.ai);
         options.set_axis_ai(c.axis_ai);
         options.difficulty = c.difficulty;
         auto twin = fixtures::game_of(deep_copy(campaign));
-        twin->rnd = window.game->rnd;
+        twin->rnd = view.game->rnd;
         const int32_t drawn = twin->random_integer(150, 200);
         const int32_t adjustment = int32_t(std::floor(drawn * 0.25 * c.difficulty + 0.5));
-        EXPECT_EQ(window.game->calculate_random_plundering_amount(C::france), drawn + c.sign * adjustment)
+        EXPECT_EQ(view.game->calculate_random_plundering_amount(C::france), drawn + c.sign * adjustment)
             << c.ai << c.axis_ai << c.difficulty;
     }
 }
@@ -318,14 +316,14 @@ TEST_F(Surrender, WhoeverHoldsACapitalOfASurrenderedCountryIsItsOccupier)
     france.surrendered = true;
     france.occupier_id = C::germany;
     city(2, 1, "Lyon", C::uk);
-    handle_surrender_status_update(*window.game);
+    handle_surrender_status_update(*view.game);
     EXPECT_EQ(france.occupier_id, C::germany); // only capitals count
     tile(*campaign, 1, 0).control_id = C::italy;
-    handle_surrender_status_update(*window.game);
+    handle_surrender_status_update(*view.game);
     EXPECT_EQ(france.occupier_id, C::italy);
     france.surrendered = false;
     tile(*campaign, 1, 0).control_id = C::germany;
-    handle_surrender_status_update(*window.game);
+    handle_surrender_status_update(*view.game);
     EXPECT_EQ(france.occupier_id, C::italy);
 }
 
@@ -348,7 +346,7 @@ TEST_F(Surrender, EachTileGoesWhereTheUnitOnItDecides)
     place_unit(*campaign, 3, 0, C::sweden, U::corps); // of neither side
     campaign->control_map.put(C::france, 3, 0);
 
-    animate_and_update_control_id_for_a_surrendered_country(*window.game, window, C::france, C::germany);
+    animate_and_update_control_id_for_a_surrendered_country(*view.game, view, C::france, C::germany);
 
     struct Case {
         int x, y, control_id, auxilary_id;
@@ -367,10 +365,10 @@ TEST_F(Surrender, EachTileGoesWhereTheUnitOnItDecides)
     EXPECT_EQ(tile(*campaign, 5, 0).control_id, C::uk); // not France's
     // Every cell of the map is drawn again on the mini map, then the map and the mini map are shown.
     EXPECT_EQ(std::count_if(
-                  window.calls.begin(), window.calls.end(),
+                  view.calls.begin(), view.calls.end(),
                   [](const std::string& call) { return call.rfind("mini map ", 0) == 0 && call != "mini map screen"; }),
               16);
-    EXPECT_EQ(window.calls.back(), "mini map screen");
+    EXPECT_EQ(view.calls.back(), "mini map screen");
 }
 
 TEST_F(Surrender, TilesHeldForTheFallenFollowTheUnitOnThemOrTheHolderOfTheirOwnersCapital)
@@ -387,7 +385,7 @@ TEST_F(Surrender, TilesHeldForTheFallenFollowTheUnitOnThemOrTheHolderOfTheirOwne
     tile(*campaign, 7, 1).control_id = C::france;
     campaign->control_map.put(C::france, 7, 1);
 
-    animate_and_update_auxilary_control_id_for_a_surrendered_country(*window.game, window, C::france);
+    animate_and_update_auxilary_control_id_for_a_surrendered_country(*view.game, view, C::france);
 
     EXPECT_EQ(tile(*campaign, 4, 0).control_id, C::uk);
     EXPECT_EQ(campaign->control_map.item(4, 0), C::uk);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "rules/drawn_map.h"
+#include "rules/turn/unit_facing.h"
 #include "support/country_ids.h"
 #include "support/edge_sets.h"
 #include "support/surface_type_ids.h"
@@ -27,8 +28,8 @@ protected:
     void make(std::shared_ptr<Campaign> new_campaign)
     {
         campaign = std::move(new_campaign);
-        window.set_game(fixtures::game_of(campaign));
-        window.three_d_units = true;
+        view.set_game(fixtures::game_of(campaign));
+        view.three_d_units = true;
         country(C::uk).capitals_list.wipe_out();
     }
     Country& country(int id) { return *campaign->country_array.item(id); }
@@ -43,21 +44,21 @@ protected:
     std::string facing_of_corps_after(std::initializer_list<std::pair<int, int>> enemies)
     {
         for (auto [x, y] : enemies) place_unit(*campaign, x, y, C::germany, U::corps);
-        window.verify_mirror_status_of_unit_map();
+        verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
         return facing(5, 3);
     }
 
     std::shared_ptr<Campaign> campaign;
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(UnitFacing, WithoutThreeDimensionalPicturesEveryUnitFacesEast)
 {
-    window.three_d_units = false;
+    view.three_d_units = false;
     country(C::uk).mirrored_units = true;
     place_unit(*campaign, 5, 3, C::uk, U::corps)->edge_id = west_bit | other_bit;
     place_unit(*campaign, 4, 3, C::germany, U::corps)->edge_id = EdgeSet::none;
-    window.verify_mirror_status_of_unit_map();
+    verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
     EXPECT_EQ(unit_at(5, 3).edge_id, east_bit | other_bit); // the other bits stay
     EXPECT_EQ(unit_at(4, 3).edge_id, east_bit);
 }
@@ -85,7 +86,7 @@ TEST_F(UnitFacing, WithoutAnEnemyAUnitFacesItsDefaultWay)
         tile(*campaign, 5, 3).country_id = c.tile_owner;
         tile(*campaign, 5, 3).type_id = c.tile_kind;
         place_unit(*campaign, 5, 3, C::uk, U::corps);
-        window.verify_mirror_status_of_unit_map();
+        verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
         EXPECT_EQ(facing(5, 3), c.expected) << c.own_mirrored << " " << c.tile_owner << " " << c.owner_mirrored;
     }
 }
@@ -131,13 +132,13 @@ TEST_F(UnitFacing, AnEnemyFartherInTheSameColumnTurnsTheUnitOnlyWithTheWeightOfE
 {
     country(C::uk).capitals_list.extend(std::make_shared<MapPosition>(10, 3));
     place_unit(*campaign, 5, 3, C::uk, U::corps);
-    ASSERT_EQ(window.game->calculate_distance_between_positions(MapPosition(5, 3), MapPosition(5, 1)), 2.0f);
+    ASSERT_EQ(view.game->calculate_distance_between_positions(MapPosition(5, 3), MapPosition(5, 1)), 2.0f);
     EXPECT_EQ(facing_of_corps_after({{5, 1}}), "east");
     // One more enemy farther west, within 5, tips the weight.
     make(testing::uniform_campaign(12, 8));
     country(C::uk).capitals_list.extend(std::make_shared<MapPosition>(10, 3));
     place_unit(*campaign, 5, 3, C::uk, U::corps);
-    const float far_west = window.game->calculate_distance_between_positions(MapPosition(5, 3), MapPosition(1, 6));
+    const float far_west = view.game->calculate_distance_between_positions(MapPosition(5, 3), MapPosition(1, 6));
     ASSERT_GT(far_west, 2.0f);
     ASSERT_LE(far_west, 5.0f);
     EXPECT_EQ(facing_of_corps_after({{1, 6}, {5, 1}}), "west");
@@ -157,8 +158,8 @@ TEST_F(UnitFacing, AHiddenEnemyDoesNotTurnTheUnit)
     };
     for (const Case& c : cases) {
         make(testing::uniform_campaign(12, 8));
-        window.game->options->fog_of_war = c.fog;
-        window.playing_replay = c.replay;
+        view.game->options->fog_of_war = c.fog;
+        view.playing_replay = c.replay;
         campaign->fog_of_war_map.put(static_cast<Fog>(c.player_fog), 2, 3);
         campaign->ai_fog_of_war_map.put(static_cast<Fog>(c.computer_fog), 2, 3);
         place_unit(*campaign, 5, 3, C::uk, U::corps);
@@ -171,10 +172,10 @@ TEST_F(UnitFacing, ShipsFaceTheNearestEnemyShipOfACountryAtWar)
     make(testing::uniform_campaign(12, 8, 'W'));
     place_unit(*campaign, 5, 3, C::uk, U::cruiser);
     place_unit(*campaign, 2, 3, C::hungary, U::destroyer); // an Axis minor at peace
-    window.verify_mirror_status_of_unit_map();
+    verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
     EXPECT_EQ(facing(5, 3), "east");
     place_unit(*campaign, 1, 4, C::germany, U::sub);
-    window.verify_mirror_status_of_unit_map();
+    verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
     EXPECT_EQ(facing(5, 3), "west");
 }
 
@@ -187,14 +188,14 @@ TEST_F(UnitFacing, AUnitAmongFriendsTurnsWithTheirMajority)
         place_unit(*campaign, x, y, C::uk, U::corps);
     }
     place_unit(*campaign, 5, 3, C::uk, U::corps);
-    window.verify_mirror_status_of_unit_map();
+    verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
     EXPECT_EQ(facing(4, 3), "west");
     EXPECT_EQ(facing(4, 4), "west");
     EXPECT_EQ(facing(5, 3), "west");
 
     // With one friend only it keeps its own facing.
     campaign->unit_map.put(nullptr, 4, 4);
-    window.verify_mirror_status_of_unit_map();
+    verify_mirror_status_of_unit_map(*view.game, view.three_d_units, view.playing_replay);
     EXPECT_EQ(facing(5, 3), "east");
 }
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/small_campaign.h"
+#include "rules/turn/unit_levels.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
 #include "support/unit_ids.h"
@@ -18,7 +19,7 @@ class UnitLevels : public ::testing::Test {
 protected:
     UnitLevels()
     {
-        window.set_game(fixtures::game_of(campaign));
+        view.set_game(fixtures::game_of(campaign));
         for (int id : {C::germany, C::hungary})
             country(id).research->level_array = Array<int>(0, ResearchConstants::highest_area);
     }
@@ -34,7 +35,7 @@ protected:
     static std::vector<int> levels(const Unit& unit) { return {unit.level_1, unit.level_2, unit.level_3}; }
 
     std::shared_ptr<Campaign> campaign = fixtures::small_campaign();
-    fixtures::RecordingWindow window;
+    fixtures::RecordingTurnView view;
 };
 
 TEST_F(UnitLevels, EachSlotTakesTheLevelOfItsArea)
@@ -63,10 +64,9 @@ TEST_F(UnitLevels, EachSlotTakesTheLevelOfItsArea)
     };
     for (const Case& c : cases) {
         auto unit = new_unit(C::germany, c.type);
-        window.set_unit_levels(unit);
+        set_unit_levels(*view.game, *unit);
         EXPECT_EQ(levels(*unit), c.expected) << "type " << c.type;
     }
-    window.set_unit_levels(nullptr); // nothing to do
 }
 
 TEST_F(UnitLevels, AMinorAtWarWithUpgradeableMinorsTakesItsParentsLevels)
@@ -83,7 +83,7 @@ TEST_F(UnitLevels, AMinorAtWarWithUpgradeableMinorsTakesItsParentsLevels)
         country(C::hungary).activation = c.activation;
         country(C::hungary).research->upgradeable_minors = c.upgradeable;
         auto unit = new_unit(C::hungary, U::corps);
-        window.set_unit_levels(unit);
+        set_unit_levels(*view.game, *unit);
         EXPECT_EQ(unit->level_1, c.expected) << c.activation << " " << c.upgradeable;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
 #include "rules/turn/debug_logs.h"
@@ -155,10 +155,9 @@ TEST(Weather, StatesFollowTheChancesOfTheSeasonTheTransitionsAndTheNeighbours)
         campaign->weather_zone_list.wipe_out();
         campaign->set_date(test.date);
         test.zones(*campaign);
-        fixtures::RecordingWindow window;
-        window.set_game(fixtures::game_of(campaign));
-        handle_weather(*window.game, window.debug_logging(),
-                       [&](std::string_view key) { return window.window_text(key); });
+        fixtures::RecordingTurnView view;
+        view.set_game(fixtures::game_of(campaign));
+        handle_weather(*view.game, view.debug_logging(), [&](std::string_view key) { return view.window_text(key); });
         std::vector<int> states;
         for (const auto& z : campaign->weather_zone_list)
             states.insert(states.end(),
@@ -177,17 +176,17 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     campaign->weather_zone_list.first()->name = "Baltic";
     campaign->start_date = Date(1939, 9, 1);
     campaign->set_date(Date(1939, 9, 1)); // the first turn, but clear is not the likeliest: no forcing
-    fixtures::RecordingWindow window;
-    window.set_game(fixtures::game_of(campaign, folder.game_path()));
-    window.texts = {{"#SUMMER=", "Summer"}};
-    window.debug_logs = true;
-    window.game->options->ai = true;
+    fixtures::RecordingTurnView view;
+    view.set_game(fixtures::game_of(campaign, folder.game_path()));
+    view.texts = {{"#SUMMER=", "Summer"}};
+    view.debug_logs = true;
+    view.game->options->ai = true;
 
     auto twin = fixtures::game_of(testing::uniform_campaign(2, 2));
     const int ground_roll = twin->random_integer(1, 100);
     const int sky_roll = twin->random_integer(1, 100);
     const int sea_roll = twin->random_integer(1, 100);
-    handle_weather(*window.game, window.debug_logging(), [&](std::string_view key) { return window.window_text(key); });
+    handle_weather(*view.game, view.debug_logging(), [&](std::string_view key) { return view.window_text(key); });
 
     const Weather& z = *campaign->weather_zone_list.first();
     EXPECT_EQ(z.primary, ground_roll <= 50   ? GroundState::mud
@@ -207,11 +206,11 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), expected);
 
     // The header stands once; a game between people writes no log.
-    handle_weather(*window.game, window.debug_logging(), [&](std::string_view key) { return window.window_text(key); });
+    handle_weather(*view.game, view.debug_logging(), [&](std::string_view key) { return view.window_text(key); });
     const std::string twice = folder.read("DEBUGLOGS\\weather.log");
     EXPECT_EQ(twice.find("WEATHER ZONES", 1), std::string::npos);
-    window.game->options->ai = false;
-    handle_weather(*window.game, window.debug_logging(), [&](std::string_view key) { return window.window_text(key); });
+    view.game->options->ai = false;
+    handle_weather(*view.game, view.debug_logging(), [&](std::string_view key) { return view.window_text(key); });
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), twice);
 }
 
@@ -219,10 +218,10 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
 {
     testing::TemporaryFolder folder;
     auto campaign = testing::uniform_campaign(2, 2);
-    fixtures::RecordingWindow window;
-    window.set_game(fixtures::game_of(campaign, folder.game_path()));
-    set_decision_log_header(*window.game);
-    set_planning_log_header(*window.game);
+    fixtures::RecordingTurnView view;
+    view.set_game(fixtures::game_of(campaign, folder.game_path()));
+    set_decision_log_header(*view.game);
+    set_planning_log_header(*view.game);
     const std::string planning = folder.read("DEBUGLOGS\\planning.log");
     EXPECT_EQ(planning.substr(0, 42), "PLANNING DEFINITIONS\n====================\n");
     // The fixture's global variables hold 1 to 10.
@@ -230,13 +229,13 @@ TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesO
     EXPECT_NE(planning.find("GV|10| = 10\n\n\nREMOVED PLANS \n=============\n"), std::string::npos);
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"), "DECISIONS \n=========\n");
     folder.write("DEBUGLOGS\\decision.log", "kept");
-    set_decision_log_header(*window.game);
+    set_decision_log_header(*view.game);
     EXPECT_EQ(folder.read("DEBUGLOGS\\decision.log"), "kept");
 
     // DEBUGLOGS is a file here: no log can be written.
     testing::TemporaryFolder broken;
     broken.write("DEBUGLOGS", "not a folder");
-    fixtures::RecordingWindow unlucky;
+    fixtures::RecordingTurnView unlucky;
     unlucky.set_game(fixtures::game_of(testing::uniform_campaign(2, 2), broken.game_path()));
     unlucky.debug_logs = true;
     unlucky.game->options->ai = true;

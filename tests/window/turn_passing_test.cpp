@@ -21,7 +21,7 @@
 #include "support/surface_type_ids.h"
 
 namespace qvk {
-namespace end_of_turn_test {
+namespace turn_passing_test {
 
 using Phases = std::vector<std::string>;
 
@@ -559,5 +559,5 @@ TEST(EndOfTurnSampleCampaign, TheWarEndsWithTheLastPairOfTurns)
     EXPECT_FALSE(window.game->decide_war().decided());
 }
 
-} // namespace end_of_turn_test
+} // namespace turn_passing_test
 } // namespace qvk
