@@ -18,7 +18,7 @@ set(QVK_TEST_COSTS
   "PlayModes.ADecidedGameLoadedByItsNameShowsItsOutcomeAndContinueTakesUpNoFinishedGame 20 72"
   "DialogTableOnXServer.RunsTheDialogTableOnXvfb 37 51"
   "NetworkGame.AConnectionCutInTheMiddleOfATurnLeavesTheLastWholeTurnOnBothSidesAndOneSideHostsItAgain 33 55"
-  "SampleDataFolder.IsTheSameEachTimeItIsWritten 7 81"
+  "SampleDataFolder.IsTheSameEachTimeItIsWrittenAndKeepsThePlayersSettings 7 81"
   "EndOfTurnSampleCampaign.SixtyTurnsPassedByBothSides 9 77"
   "WhatASideSees.EmailTheOpenedTurnShowsOnlyWhatTheOpeningSideSees 39 41"
   "ComputerPlaysBothSides.EachSideBuysResearchesAndCourtsFromTheFirstTurns 5 75"

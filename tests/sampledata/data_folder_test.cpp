@@ -54,13 +54,16 @@ BmpHeader read_header(const fs::path& file)
     return b;
 }
 
-TEST_F(SampleDataFolder, IsTheSameEachTimeItIsWritten)
+TEST_F(SampleDataFolder, IsTheSameEachTimeItIsWrittenAndKeepsThePlayersSettings)
 {
     TemporaryFolder folder;
+    const std::string players_settings = "#PROFILE_NAME= Erika\n#SOUND_EFFECTS= 0\n";
+    folder.write("qvk.ini", players_settings);
     qvk::sample::write_data_folder(folder.native().string(), {QVK_SAMPLE_DATA_SOURCE, QVK_GAME_DATA_SOURCE});
-    // A second run gives the same files byte for byte.
+    EXPECT_EQ(folder.read("qvk.ini"), players_settings);
+    // A second run gives the same files byte for byte (but the settings, which stay the player's).
     for (const auto& entry : qvk::ApplicationSupportFileInfo::application_support_files()) {
-        if (!qvk::file_system::exists(game_path(entry))) continue;
+        if (!qvk::file_system::exists(game_path(entry)) || entry == "qvk.ini") continue;
         EXPECT_EQ(qvk::file_system::read_file(folder.game_path(entry)), qvk::file_system::read_file(game_path(entry)))
             << entry;
     }

@@ -1,5 +1,7 @@
 // The sound object: loading, the buffer list, playing, stopping, fading, releasing, the coin toss, a
 // machine without sound, and failures.
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "sound/vorn_mci_wave_audio.h"
@@ -172,6 +174,9 @@ TEST_F(SoundTest, AMachineWithoutSoundPlaysSilentlyAndSaysSoOnce)
     EXPECT_FALSE(silent.enabled);
     EXPECT_THAT(said, ::testing::HasSubstr("without sound"));
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    // In the name of the program that runs it (the game, sound-check, here the test program).
+    EXPECT_EQ(said.rfind(std::string(program_invocation_short_name) + ": no sound device", 0), 0u) << said;
+    EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("game")));
     // Everything still loads and plays on the silent device, so the game goes on as it would.
     silent.initialize_interface_sound_buffers();
     silent.play_click_sound();

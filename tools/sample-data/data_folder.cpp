@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace qvk::sample {
 
@@ -46,10 +47,12 @@ void write_data_folder(const std::string& target, const Sources& sources)
     write_inf_files(folder("Inf"), rules);
     write_templates(folder("Templates"), sources.sample_data + "/templates");
 
-    // The texts and settings come from the game's own data folder.
+    // The texts and settings come from the game's own data folder. A settings file already there is the
+    // player's, and stays.
     for (const char* name : {"localization.txt", "qvk.ini"}) {
         fs::path from = fs::path(sources.game_data) / name;
         if (!fs::exists(from)) throw std::runtime_error("missing " + from.string());
+        if (name == std::string_view("qvk.ini") && fs::exists(fs::path(target) / name)) continue;
         const std::string text = file_system::read_file(file_system::game_path(from));
         write_bytes((fs::path(target) / name).string(), text.data(), text.size());
     }

@@ -1,6 +1,7 @@
 #include "sound/sound.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iostream>
 
@@ -31,7 +32,9 @@ void Sound::make(StrategyGameWindow* window, const std::vector<std::string>& sou
         ds = std::move(device);
         enabled = ds && !ds->is_null();
         if (!ds) ds = SoundDevice::open_null();
-        if (!enabled) std::cerr << "qvkgame: no sound device could be opened; the game plays without sound.\n";
+        if (!enabled)
+            std::cerr << program_invocation_short_name
+                      << ": no sound device could be opened; it goes on without sound.\n";
     });
 }
 

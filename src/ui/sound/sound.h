@@ -32,7 +32,7 @@ public:
     // Opens the device. The window, when given, reports failures of the sound routines and ends the
     // program; the sound path list (of the window, kept by reference) names every wave file relative to
     // the program folder. A machine without a sound device gets a silent one: the game goes on without
-    // sound and says so once on the error output, and enabled stays false.
+    // sound and says so once on the error output, in the running program's name, and enabled stays false.
     void make(StrategyGameWindow* window, const std::vector<std::string>& sound_path_list, std::string program_folder,
               std::unique_ptr<SoundDevice> device = SoundDevice::open());
 
