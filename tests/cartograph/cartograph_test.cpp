@@ -185,6 +185,41 @@ TEST(CartographGrid, ColumnsAndRowsAreCapped)
     }
 }
 
+TEST(CartographGrid, PicturesThatMakeNoMapAreRefusedAndACutSourceIsNamed)
+{
+    struct Case {
+        int source_width, source_height, overlay_width, overlay_height;
+        bool overlay_has_region;
+        const char* refusal; // the start of the refusal; nullptr: the pictures make a map
+        const char* cut;     // the cut notice; nullptr: the map takes the whole source
+    } cases[] = {
+        {30, 30, 10, 10, true, nullptr, nullptr},
+        {9, 30, 10, 10, true, "source.bmp (9 x 30 pixels) is smaller than one tile, the size of overlay.bmp (10 x 10",
+         nullptr},
+        {30, 9, 10, 10, true, "source.bmp (30 x 9 pixels) is smaller", nullptr},
+        {30, 30, 40, 40, true, "source.bmp (30 x 30 pixels) is smaller than one tile, the size of overlay.bmp (40 x 40",
+         nullptr},
+        {30, 30, 10, 10, false, "overlay.bmp holds none of the 25 region colours", nullptr},
+        {2570, 10, 10, 10, true, nullptr,
+         "source.bmp holds 257 x 1 whole tiles; the map takes the first 256 x 1 (at most 256 x 128)"},
+        {20, 1300, 10, 10, true, nullptr,
+         "source.bmp holds 2 x 130 whole tiles; the map takes the first 2 x 128 (at most 256 x 128)"},
+        {2560, 1280, 10, 10, true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        MemoryPicture source(c.source_width, c.source_height, 1);
+        MemoryPicture overlay(c.overlay_width, c.overlay_height, 3);
+        if (c.overlay_has_region) overlay.set(c.overlay_width - 1, c.overlay_height - 1, region_colour(24));
+        const std::string refusal = map_refusal(source.picture, overlay.picture);
+        const std::string where = std::to_string(c.source_width) + "x" + std::to_string(c.source_height);
+        if (c.refusal)
+            EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << where << ": " << refusal;
+        else
+            EXPECT_EQ(refusal, "") << where;
+        EXPECT_EQ(cut_notice(source.picture, overlay.picture), c.cut ? c.cut : "") << where;
+    }
+}
+
 // A 2 x 2 grid of 40-pixel tiles whose overlay regions lie in the tile's lower-right quarter only, so every
 // tile samples its own 20-pixel block of the source: base tile (x, y) block (2x + 1, 2y + 1), half-offset tile
 // block (2x + 2, 2y + 2). Dark blocks give signatures of nines, value-255 blocks signatures of zeros.
@@ -207,11 +242,11 @@ protected:
                            [&](int x, int y) { return dark(x, y) ? 0u : 255u; });
     }
 
-    int run(std::string* errors = nullptr)
+    int run(std::string* errors = nullptr, const std::string& arguments = "")
     {
         std::string command = "cd '" + folder.native().string() + "' && '" +
-                              std::string(qvk::fixtures::build_folder()) + "/bin/cartograph' " +
-                              ">stdout.txt 2>stderr.txt";
+                              std::string(qvk::fixtures::build_folder()) + "/bin/cartograph' " + arguments +
+                              " >stdout.txt 2>stderr.txt";
         int status = std::system(command.c_str());
         if (errors) *errors = read("stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -299,6 +334,55 @@ TEST_F(CartographRun, MapThatCannotBeWrittenWholeKeepsTheOldOne)
     EXPECT_NE(errors.find("map.txt (File too large)"), std::string::npos) << errors;
     for (const auto& entry : std::filesystem::directory_iterator(folder.native()))
         EXPECT_EQ(entry.path().filename().string().find("map.txt.~"), std::string::npos) << entry.path();
+}
+
+TEST_F(CartographRun, PicturesThatMakeNoMapFailAndKeepTheOldMap)
+{
+    struct Case {
+        const char* what;
+        int source_width, source_height;
+        bool overlay_has_region;
+    } cases[] = {{"a source smaller than one tile", 39, 100, true},
+                 {"an overlay larger than the source", 30, 30, true},
+                 {"an overlay with no region colour", 100, 100, false}};
+    for (const Case& c : cases) {
+        testing::write_bmp(folder.native() / "overlay.bmp", 40, 40, 24,
+                           [&](int x, int y) { return c.overlay_has_region ? overlay_colour(x, y) : 0xFFFFFFu; });
+        testing::write_bmp(folder.native() / "source.bmp", c.source_width, c.source_height, 8,
+                           [](int, int) { return 0u; });
+        folder.write("map.txt", "earlier map\n");
+        std::string errors;
+        EXPECT_EQ(run(&errors), 1) << c.what;
+        EXPECT_EQ(read("map.txt"), "earlier map\n") << c.what;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.what << ": " << errors;
+        EXPECT_NE(errors.find(": no map is written"), std::string::npos) << c.what << ": " << errors;
+    }
+}
+
+TEST_F(CartographRun, ASourceOfMoreTilesThanAMapIsCutAndSaysSo)
+{
+    // 257 tiles of 2 x 2 pixels across: the map takes 256.
+    testing::write_bmp(folder.native() / "overlay.bmp", 2, 2, 24, [](int, int) { return region_colour(0); });
+    testing::write_bmp(folder.native() / "source.bmp", 514, 2, 8, [](int, int) { return 0u; });
+    std::string errors;
+    ASSERT_EQ(run(&errors), 0);
+    EXPECT_EQ(read("map.txt").substr(0, 6), "512\n1\n");
+    EXPECT_EQ(errors, "cartograph: source.bmp holds 257 x 1 whole tiles; the map takes the first 256 x 1 (at most "
+                      "256 x 128)\n");
+}
+
+TEST_F(CartographRun, HelpPrintsTheUseAndAnArgumentIsRefused)
+{
+    write_pictures(24);
+    for (const char* argument : {"--help", "-h", "map.txt"}) {
+        const bool help = std::string(argument) != "map.txt";
+        std::string errors;
+        EXPECT_EQ(run(&errors, argument), help ? 0 : 1) << argument;
+        const std::string use = help ? read("stdout.txt") : errors;
+        EXPECT_NE(use.find("Use: cartograph"), std::string::npos) << argument << ": " << use;
+        EXPECT_NE(use.find("source.bmp"), std::string::npos) << use;
+        EXPECT_FALSE(std::filesystem::exists(folder.native() / "map.txt")) << argument << ": it ran";
+    }
 }
 
 } // namespace cartograph_test

@@ -76,6 +76,16 @@ int best_among(std::string_view signature, const Candidates& allowed)
     return result;
 }
 
+std::string size_text(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+bool has_region(const Picture& overlay)
+{
+    for (int y = 0; y < overlay.height; ++y)
+        for (int x = 0; x < overlay.width; ++x)
+            if (region_index(get_pixel(overlay, x, y)) >= 0) return true;
+    return false;
+}
+
 } // namespace
 
 uint32_t get_pixel(const Picture& picture, int x, int y)
@@ -203,6 +213,28 @@ TileGrid build_tile_grid(const Picture& source, const Picture& overlay)
         }
     }
     return grid;
+}
+
+std::string map_refusal(const Picture& source, const Picture& overlay)
+{
+    if (overlay.width < 1 || overlay.height < 1 || source.width < overlay.width || source.height < overlay.height)
+        return "source.bmp (" + size_text(source.width, source.height) + " pixels) is smaller than one tile, " +
+               "the size of overlay.bmp (" + size_text(overlay.width, overlay.height) + " pixels)";
+    if (!has_region(overlay))
+        return "overlay.bmp holds none of the 25 region colours (green 128, red and blue each 64, 96, 128, 160 "
+               "or 192)";
+    return "";
+}
+
+std::string cut_notice(const Picture& source, const Picture& overlay)
+{
+    if (overlay.width < 1 || overlay.height < 1) return "";
+    const int across = source.width / overlay.width;
+    const int down = source.height / overlay.height;
+    if (across <= max_columns && down <= max_rows) return "";
+    return "source.bmp holds " + size_text(across, down) + " whole tiles; the map takes the first " +
+           size_text(std::min(across, max_columns), std::min(down, max_rows)) + " (at most " +
+           size_text(max_columns, max_rows) + ")";
 }
 
 std::string map_text(const TileGrid& grid)

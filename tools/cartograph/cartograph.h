@@ -74,6 +74,15 @@ private:
 
 TileGrid build_tile_grid(const Picture& source, const Picture& overlay);
 
+// Why the two pictures make no map, in a sentence; empty when they make one. A source smaller than one tile
+// (the overlay's size) holds no whole tile, and an overlay with none of the 25 region colours gives every
+// tile the same signature.
+std::string map_refusal(const Picture& source, const Picture& overlay);
+
+// What the map leaves out of a source that holds more whole tiles than a map does (256 x 128), in a
+// sentence; empty when the map takes it all.
+std::string cut_notice(const Picture& source, const Picture& overlay);
+
 // map.txt: 2 x columns, rows, then per grid row each column's base and half-offset id; one number a line.
 std::string map_text(const TileGrid& grid);
 
