@@ -8,6 +8,7 @@
 #include "ai/passes/protective_choices.h"
 #include "ai/passes/protective_movement.h"
 #include "ai/protective_fixture.h"
+#include "model/land_unit.h"
 #include "model/production_struct.h"
 #include "model/reinforce_reformation_struct.h"
 #include "support/research_areas.h"
@@ -179,13 +180,25 @@ TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmp
     map.country(C::uk).unit_build_info->name_array.item(U::corps).extend("Lost Corps*");
     map.start().game->options->production_delay = true;
     map.give_corps_pictures(map.window);
-    const int queued_before = map.country(C::uk).production_list.count();
+    // Units the UK bought before, arriving 10, 30 and 60 days on: the corps is filed as every purchase is,
+    // in front of the first that does not arrive earlier (the newest of its date first).
+    auto& queue = map.country(C::uk).production_list;
+    queue.wipe_out();
+    for (const int32_t days : {10, 30, 60}) {
+        auto waiting = std::make_shared<ProductionStruct>();
+        waiting->unit = std::make_shared<LandUnit>();
+        waiting->unit->name = "bought for day " + std::to_string(days);
+        waiting->date = map.campaign->date.plus_days(days);
+        queue.extend(waiting);
+    }
     EXPECT_EQ(ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
                   .purchase_city_defender(target, "#PROTECT_CITIES=", "(3): "),
               CityDefenderPurchase::queued);
     EXPECT_FALSE(map.bought());
-    ASSERT_EQ(map.country(C::uk).production_list.count(), queued_before + 1);
-    const ProductionStruct& order = *map.country(C::uk).production_list.last();
+    ASSERT_EQ(queue.count(), 4);
+    EXPECT_EQ(queue.i_th(1)->unit->name, "bought for day 10");
+    EXPECT_EQ(queue.i_th(3)->unit->name, "bought for day 30");
+    const ProductionStruct& order = *queue.i_th(2);
     EXPECT_EQ(order.unit->name, "Lost Corps");
     EXPECT_EQ(order.date, map.campaign->date.plus_days(30)) << "half of two months";
     EXPECT_TRUE(map.country(C::uk).unit_build_info->name_array.item(U::corps).has("Lost Corps"));

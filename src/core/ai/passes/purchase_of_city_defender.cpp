@@ -6,7 +6,6 @@
 #include "ai/passes/protective_choices.h"
 #include "model/campaign.h"
 #include "model/country.h"
-#include "model/production_struct.h"
 #include "model/reinforce_reformation_struct.h"
 #include "model/resource.h"
 #include "model/tile.h"
@@ -146,10 +145,7 @@ CityDefenderPurchase ProtectiveMovement::purchase_city_defender(const MapPositio
 
     CityDefenderPurchase result = CityDefenderPurchase::queued;
     if (options.production_delay) {
-        auto order = std::make_shared<ProductionStruct>();
-        order->unit = corps;
-        order->date = arrival;
-        campaign.country_array.item(country_id)->production_list.extend(deep_copy(*order));
+        file_in_production_list(*campaign.country_array.item(country_id), corps, arrival);
     } else {
         place_unit_and_update_fog(game, corps, target);
         view.pass_redraw();
