@@ -323,6 +323,38 @@ TEST_F(ComputerPurchases, AMinorNotYetAtWarPlacesNothing)
     EXPECT_EQ(unit_at(4, 3)->control_id, C::uk);
 }
 
+// A warship that a Garrison plan sends to its port works out the sea with the highest enemy ratio all the
+// same: the naval connection map is numbered afresh, as for a warship no plan places.
+TEST(SeaZones, AWarshipPlacedByAPlanNumbersTheSeasAfresh)
+{
+    testing::PurchasingGame g(std::vector<std::string>(7, "LLLLCWWWW"));
+    g.campaign().purchases = false;
+    Country& uk = g.country(C::uk);
+    // London inland, a port on the coast, British water beside it.
+    place_resource(g.campaign(), 2, 3, R::capital, TypeIdConstants::land, 10);
+    uk.capitals_list.extend(fixtures::position(2, 3));
+    place_resource(g.campaign(), 4, 3, R::port, TypeIdConstants::land_and_water, 5);
+    for (int x = 5; x <= 6; ++x)
+        for (int y = 0; y < 7; ++y)
+            testing::tile(g.campaign(), x, y).country_id = testing::tile(g.campaign(), x, y).control_id = C::uk;
+    auto plan = std::make_shared<PlanEvent>();
+    plan->id = 0;
+    plan->country_id = C::uk;
+    plan->goal_position_list.extend(fixtures::position(4, 3));
+    g.campaign().plan_event_list.extend(plan);
+    file_in_production_list(uk, fixtures::unit(uk, U::cruiser, "Ajax"), g.campaign().date);
+    // Numbers left from some other reckoning.
+    g.game().naval_connection_map = Map<int32_t>(9, 7);
+    for (int32_t& zone : g.game().naval_connection_map.write_cells()) zone = 77;
+    animate_purchases(*g.window.game, g.window.pass_context, g.window);
+    ASSERT_TRUE(g.campaign().unit_map.item(4, 3));
+    EXPECT_EQ(g.window.working_lines.back(), "Purchasing/Placement(0): Ajax");
+    const Map<int32_t> numbered = g.game().naval_connection_map;
+    g.game().calculate_naval_connection_map(true);
+    EXPECT_TRUE(numbered == g.game().naval_connection_map);
+    EXPECT_NE(numbered.item(7, 3), 77);
+}
+
 TEST(SeaZones, TheSeaWhereTheEnemyMostOutnumbersTheSideWins)
 {
     // Two seas, west and east of a land bridge.

@@ -55,7 +55,8 @@ bool listed(const PositionList& list, const MapPosition& p)
     return false;
 }
 
-std::shared_ptr<MapPosition> desired_purchase_position(Game& rules, const PositionList& placements, const Unit& unit,
+// The position the country's plans want the unit at.
+std::shared_ptr<MapPosition> planned_purchase_position(Game& rules, const PositionList& placements, const Unit& unit,
                                                        int32_t& tag)
 {
     const Campaign& campaign = *rules.campaign;
@@ -88,14 +89,25 @@ std::shared_ptr<MapPosition> desired_purchase_position(Game& rules, const Positi
             tag = PlacementTag::offensive;
             return goal;
         }
-    if (unit.type_id != TypeIdConstants::water) return nullptr;
+    return nullptr;
+}
+
+std::shared_ptr<MapPosition> desired_purchase_position(Game& rules, const PositionList& placements, const Unit& unit,
+                                                       int32_t& tag)
+{
+    const Campaign& campaign = *rules.campaign;
+    std::shared_ptr<MapPosition> planned = planned_purchase_position(rules, placements, unit, tag);
+    if (unit.type_id != TypeIdConstants::water) return planned;
+    // The sea with the highest enemy ratio is worked out for every warship, planned for or not: its
+    // renumbering of the naval connection map stands for what follows.
+    const int32_t zone = seazone_with_the_highest_enemy_unit_ratio(rules);
+    if (planned) return planned;
 
     const auto port_out_of_danger = [&](const MapPosition& p) {
         const Resource* r = campaign.resource_map.item(p.x, p.y).get();
         return r && r->id == ResourceIdConstants::port && !rules.sorted_threatened_port_by_land_list.has(p) &&
                !rules.sorted_threatened_port_by_air_list.has(p) && !rules.sorted_threatened_port_by_naval_list.has(p);
     };
-    const int32_t zone = seazone_with_the_highest_enemy_unit_ratio(rules);
     if (unit.id == U::sub) {
         // A port on the sea where the enemy outnumbers the side, with an enemy ship of that sea to hunt.
         if (zone == -1) return nullptr;
