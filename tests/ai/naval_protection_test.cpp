@@ -11,6 +11,7 @@
 
 #include "ai/passes/protective_movement.h"
 #include "ai/reorganization_map.h"
+#include "model/hq.h"
 #include "model/resource.h"
 #include "model/transport.h"
 #include "model/weather.h"
@@ -298,6 +299,9 @@ TEST(NavalProtection, TroopsAroundTheQuayMakeRoomForALanding)
         map.campaign->weather_zone_list.extend(zone);
         map.campaign->weather_map.put(map.campaign->weather_zone_list.count(), quay.front().x, quay.front().y);
         auto transport = map.loaded(map.portsmouth.x, map.portsmouth.y);
+        // An HQ inland leads the ring.
+        auto hq = std::static_pointer_cast<Hq>(place_unit(*map.campaign, 2, 0, C::uk, U::hq));
+        for (const MapPosition& p : quay) hq->attached_unit_list.extend(std::make_shared<MapPosition>(p));
 
         map.run();
 
@@ -308,6 +312,10 @@ TEST(NavalProtection, TroopsAroundTheQuayMakeRoomForALanding)
         const std::optional<MapPosition> landed = map.ashore(transport);
         ASSERT_TRUE(landed) << c.what;
         EXPECT_EQ(*landed, quay[c.steps_aside]) << c.what;
+        // The HQ does not hear of the step aside: its list keeps the tile the unit left.
+        std::vector<MapPosition> led;
+        for (const auto& p : hq->attached_unit_list) led.push_back(*p);
+        EXPECT_EQ(led, quay) << c.what;
     }
 }
 

@@ -49,6 +49,12 @@ enum class PlanEntryAfterMove {
     removed, // the unit leaves its plan (the plan's size and defence go down)
 };
 
+// Whether the HQ that leads a moved unit hears of its new tile.
+enum class HqAttachments {
+    updated, // the HQ's list follows the unit (an HQ's own move changes no list)
+    left,    // the list keeps the tile the unit left
+};
+
 // The change most passes make to an Offensive or Defensive plan that loses a fighting unit: it expects one
 // unit fewer (HQs, anti-tank, anti-air, artillery, rockets and aircraft do not count).
 void shrink_plan_for_unit(PlanEvent& plan, const Unit& unit);
@@ -114,6 +120,8 @@ struct PassStepChoices {
     bool carries_waypoints = false; // the waypoint list goes with the unit too
     bool ends_unit_turn = false;    // no action points and no strikes left after the move
     bool mpp_text_after_operational_move = false;
+    // The HQ that leads the unit follows it to its new tile (every unit but an HQ); `left` tells it nothing.
+    HqAttachments hq_attachments = HqAttachments::updated;
 };
 
 // What a pass keeps from one unit to the next: the searching dots and whether an HQ has moved.

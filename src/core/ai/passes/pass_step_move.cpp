@@ -108,7 +108,8 @@ std::optional<MapPosition> move_pass_unit(Game& game, PassContext& context, Pass
         const int32_t loss =
             game.random_integer(campaign.morale->operational_min_loss, campaign.morale->operational_max_loss);
         unit->set_morale(morale - loss * 0.01f * morale);
-        game.clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
+        if (choices.hq_attachments == HqAttachments::updated)
+            game.clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
         after_pass_move(game, *unit, from, destination, choices);
         if (choices.mpp_text_after_operational_move) view.pass_mpp_shown();
         return destination;
@@ -137,7 +138,7 @@ std::optional<MapPosition> move_pass_unit(Game& game, PassContext& context, Pass
             before_the_move.put_fog_cells(std::move(fog_before));
             contact = contact_next_to(game, *unit, end, choices);
         }
-        if (!(end == from) && unit->id != UnitIdConstants::hq)
+        if (!(end == from) && unit->id != UnitIdConstants::hq && choices.hq_attachments == HqAttachments::updated)
             game.update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id);
     }
     last_pass_move.contact = contact != nullptr;

@@ -45,12 +45,14 @@ void make_room_for_unloading(Game& game, PassContext& context, PassView& view, c
         const bool flies = unit_kinds::is_aircraft(unit->id);
         if (flies && air_unit_grounded(game, p)) continue;
 
+        // Stepping aside is no move the unit's HQ hears of: its list keeps the tile the unit left.
         if (flies) {
             // An aircraft only changes its base: it has no path over the ground, meets no hidden enemy and
             // never strikes.
-            move_directly(game, context, view, p, *aside);
+            move_directly(game, context, view, p, *aside, HqAttachments::left);
         } else {
             PassStepChoices choices;
+            choices.hq_attachments = HqAttachments::left;
             choices.plan_entry = PlanEntryAfterMove::kept;
             choices.strikes_after_contact = true;
             choices.attack_rule = [&fight](const Unit& mover) { return fight.strikes_after_contact(mover.id); };
@@ -76,7 +78,7 @@ bool air_unit_grounded(const Game& game, const MapPosition& p)
 }
 
 void move_directly(Game& game, PassContext& context, PassView& view, const MapPosition& from,
-                   const MapPosition& destination)
+                   const MapPosition& destination, HqAttachments hq_attachments)
 {
     const std::shared_ptr<Unit> unit = game.campaign->unit_map.item(from.x, from.y);
     auto record = std::make_shared<ReplayStruct>();
@@ -85,7 +87,8 @@ void move_directly(Game& game, PassContext& context, PassView& view, const MapPo
     context.replay_list.extend(record);
     view.pass_play();
     context.replay_list.wipe_out();
-    if (unit->id != UnitIdConstants::hq && game.campaign->unit_map.item(destination.x, destination.y) == unit)
+    if (hq_attachments == HqAttachments::updated && unit->id != UnitIdConstants::hq &&
+        game.campaign->unit_map.item(destination.x, destination.y) == unit)
         game.update_hq_attached_unit_list_with_new_unit_position(from, destination, unit->country_id);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ai/passes/pass_context.h"
+#include "ai/passes/pass_step.h"
 #include "model/map_position.h"
 
 namespace qvk {
@@ -159,8 +160,8 @@ void make_room_for_unloading(Game& game, PassContext& context, PassView& view, c
 // sky over the tile rains, snows or blows sand.
 bool air_unit_grounded(const Game& game, const MapPosition& p);
 // The unit at `from` is put on `destination` without a path (a move record from tile to tile, played at once);
-// an HQ's attachment lists follow every unit but an HQ.
+// unless `left`, an HQ's attachment lists follow every unit but an HQ.
 void move_directly(Game& game, PassContext& context, PassView& view, const MapPosition& from,
-                   const MapPosition& destination);
+                   const MapPosition& destination, HqAttachments hq_attachments = HqAttachments::updated);
 
 } // namespace qvk
