@@ -3,6 +3,7 @@
 // refused with its reason and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,9 +14,12 @@
 #include "model/country.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "model/resource_struct.h"
 #include "rules/commits/replay_application.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
+#include "support/resource_ids.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -126,6 +130,30 @@ TEST(ReplayApplication, EachRecordChangesTheGameAndShowsItsSteps)
         c.changed(board);
         EXPECT_EQ(view.shown, c.shown) << c.what;
         EXPECT_GT(view.redraws, 0) << c.what;
+    }
+}
+
+// A replayed bombing tells the MPP its city cost the holder, no more than the holder had.
+TEST(ReplayApplication, ABombedCitysLossIsToldAsAtMostWhatItsHolderHas)
+{
+    for (const int32_t held : {50, 100}) {
+        Board board;
+        place_unit(*board.campaign, 1, 1, C::uk, U::strategic_bombers)->strength = 10;
+        testing::tile(*board.campaign, 2, 1).country_id = testing::tile(*board.campaign, 2, 1).control_id = C::germany;
+        testing::place_resource(*board.campaign, 2, 1, ResourceIdConstants::city, TypeIdConstants::land, 8);
+        board.campaign->resource_list.i_th(ResourceIdConstants::city + 1)->value = 20;
+        board.campaign->country_array.item(C::germany)->mpp = held;
+        ReplayList list;
+        list.extend(record(ReplayAction::attack, MapPosition(1, 1), MapPosition(2, 1), 10, 5));
+        ASSERT_EQ(replay_record_refusal(*board.game, list, 1), "");
+        RecordingView view;
+        apply_replay_record(*board.game, list, 1, view);
+        const std::string told = " " + std::to_string(std::min(held, 60)) + " #MPP= / " + std::to_string(C::germany);
+        const auto splash = std::find_if(view.shown.begin(), view.shown.end(), [](const std::string& line) {
+            return line.rfind("splash #GERMANY=", 0) == 0;
+        });
+        ASSERT_NE(splash, view.shown.end()) << held;
+        EXPECT_EQ(splash->substr(splash->size() - told.size()), told) << *splash;
     }
 }
 

@@ -1,6 +1,8 @@
 // Replayed fire between two units: attacks and bombardments, escorts against interceptors, and defensive
 // artillery and anti-air fire. The map takes the recorded strengths; the rules of the emptied tile, the
 // overrun fortification and the MPP lost are those of the attack itself.
+#include <algorithm>
+
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/fortification.h"
@@ -100,12 +102,13 @@ void ReplaySteps::replay_attack(int32_t cursor)
     view.replay_select(std::nullopt);
     view.replay_redraw();
 
-    // The MPP a bombed town, port or field lost, as the attack charged it.
+    // The MPP a bombed town, port or field lost, as the attack charged it: no more than its country held.
     auto resource_hit = [&](int32_t after) {
         if (after == res->strength) return;
         if (res->id >= R::port && res->id <= R::capital && c.resource_list.valid_index(res->id + 1) &&
             c.resource_list.i_th(res->id + 1))
-            mpp_loss = (res->strength - after) * c.resource_list.i_th(res->id + 1)->value;
+            mpp_loss = std::min((res->strength - after) * c.resource_list.i_th(res->id + 1)->value,
+                                c.country_array.item(t.control_id)->mpp);
         res->set_resource_strength(after);
         view.replay_explosion(end);
     };
