@@ -3,6 +3,8 @@
 // every move and combat played, the map it makes is the map the whole rebuild from a fresh map makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "ai/ai_window.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
+#include "model/combat_target_struct.h"
 #include "model/weather.h"
 #include "platform/clock.h"
 #include "rules/fog/computer_fog_remade.h"
@@ -119,6 +122,17 @@ TEST(ComputerFogUpdate, FollowsEveryChangeTheMarksRead)
             if (c.resource_map.item(x, y) && !c.unit_map.item(x, y)) resource = MapPosition(x, y);
     ASSERT_EQ(units.size(), 4u);
     ASSERT_GE(resource.x, 0);
+    // A unit of each side away from those, to see as far as a 32-bit number goes.
+    std::vector<MapPosition> far_sighted;
+    for (const Alignment side : {Alignment::axis, Alignment::allied})
+        for (int32_t x = width - 1; x >= 0 && far_sighted.size() < (side == Alignment::axis ? 1u : 2u); --x)
+            for (int32_t y = 0; y < height && far_sighted.size() < (side == Alignment::axis ? 1u : 2u); ++y) {
+                const Unit* u = c.unit_map.item(x, y).get();
+                if (u && c.country_array.item(u->control_id)->alignment == side &&
+                    std::ranges::find(units, MapPosition(x, y)) == units.end())
+                    far_sighted.emplace_back(x, y);
+            }
+    ASSERT_EQ(far_sighted.size(), 2u);
 
     auto move = [](const MapPosition& from, const MapPosition& to) {
         return [from, to](Game& game) {
@@ -170,6 +184,15 @@ TEST(ComputerFogUpdate, FollowsEveryChangeTheMarksRead)
          [&](Game& game) { game.campaign->tile_map.write(units[0].x, units[0].y)->type_id = TypeIdConstants::water; }},
         {"something else marks the computer's map",
          [&](Game& game) { game.campaign->ai_fog_of_war_map.put(Fog::full_view, units[2].x, units[2].y); }},
+        {"a unit of each side sees as far as a 32-bit number goes",
+         [&](Game& game) {
+             for (const MapPosition& p : far_sighted) {
+                 Unit& u = *game.campaign->unit_map.item(p.x, p.y);
+                 u.combat_target_info = std::make_shared<CombatTargetStruct>(*u.combat_target_info);
+                 u.combat_target_info->set_land_spotting_range(INT32_MAX);
+                 u.combat_target_info->set_naval_spotting_range(INT32_MAX);
+             }
+         }},
         {"a unit steps again", move(units[2], units[3])},
     };
 

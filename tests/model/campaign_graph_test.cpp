@@ -225,6 +225,22 @@ TEST(CampaignCheck, DamagedCampaignsFailTheirLoad)
     }
 }
 
+// A campaign changed by `apply` is refused by the check, and stored and read back refused as a whole; or
+// accepted.
+void expect_check(const char* what, const std::function<void(Campaign&)>& apply, bool refused)
+{
+    auto campaign = fixtures::small_campaign();
+    apply(*campaign);
+    if (refused) {
+        EXPECT_THROW(check_campaign(*campaign), Failure) << what;
+        auto read = stored_and_read(*campaign);
+        ASSERT_TRUE(read) << what;
+        EXPECT_FALSE(checked_campaign(read)) << what;
+    } else {
+        EXPECT_NO_THROW(check_campaign(*campaign)) << what;
+    }
+}
+
 // A step adds up the costs of the tile, its terrain, road and rivers and a few entries of the cost list: a
 // campaign whose costs lie outside what a step may charge is refused, so that no flood or search of the rules
 // counts past its points or runs on for ever (tiles below 0, or features below the -1 of impassable ground).
@@ -257,18 +273,51 @@ TEST(CampaignCheck, MovementCostsOutsideWhatAStepMayChargeAreRefused)
         {"a cost entry at the 32-bit limit", [](Campaign& c) { c.movement_cost_list.put_i_th(INT32_MAX, 5); }, true},
         {"a cost entry of 1000", [](Campaign& c) { c.movement_cost_list.put_i_th(1000, 3); }, false},
     };
-    for (const Case& test : cases) {
-        auto campaign = fixtures::small_campaign();
-        test.apply(*campaign);
-        if (test.refused) {
-            EXPECT_THROW(check_campaign(*campaign), Failure) << test.what;
-            auto read = stored_and_read(*campaign);
-            ASSERT_TRUE(read) << test.what;
-            EXPECT_FALSE(checked_campaign(read)) << test.what;
-        } else {
-            EXPECT_NO_THROW(check_campaign(*campaign)) << test.what;
-        }
-    }
+    for (const Case& test : cases) expect_check(test.what, test.apply, test.refused);
+}
+
+// The numbers a saved campaign may hold at the ends of what 32 bits hold: a country array that starts at the
+// highest number is refused by its bounds, and the turn lengths may move the date only within the years a
+// date holds (to 32767), two turns past the end date.
+TEST(CampaignCheck, BoundsAndTurnLengthsAtThe32BitLimitsAreRefused)
+{
+    using Countries = Array<std::shared_ptr<Country>>;
+    struct Case {
+        const char* what;
+        std::function<void(Campaign&)> apply;
+        bool refused;
+    };
+    // The small campaign's turns follow the seasons; `fixed` gives every turn the same length.
+    auto fixed = [](int32_t days) {
+        return [days](Campaign& c) {
+            c.economy->seasonal = false;
+            c.economy->turn_length = days;
+        };
+    };
+    auto from_the_last_december = [&fixed](int32_t days) {
+        return [days, &fixed](Campaign& c) {
+            fixed(days)(c);
+            c.date = Date(32767, 12, 1);
+            c.end_date = Date(32767, 12, 1);
+        };
+    };
+    const Case cases[] = {
+        {"a country array from the 32-bit limit",
+         [](Campaign& c) { c.country_array = Countries(INT32_MAX, INT32_MAX); }, true},
+        {"a turn length at the 32-bit limit", fixed(INT32_MAX), true},
+        {"a winter length at the 32-bit limit, the seasons in use",
+         [](Campaign& c) { c.economy->winter_length = INT32_MAX; }, true},
+        {"an unused winter length at the 32-bit limit",
+         [&](Campaign& c) {
+             fixed(14)(c);
+             c.economy->winter_length = INT32_MAX;
+         },
+         false},
+        {"a turn of ten years", fixed(3653), false},
+        {"turns of 15 days from the 1st of December 32767", from_the_last_december(15), false},
+        {"turns of 16 days from the 1st of December 32767", from_the_last_december(16), true},
+    };
+    for (const Case& test : cases) expect_check(test.what, test.apply, test.refused);
 }
 
 TEST(CampaignCheck, FailureTextNamesTheFault)

@@ -103,6 +103,25 @@ TEST(SettingsText, VerifyReportsTheFirstFault)
     }
 }
 
+// An editor that saves qvk.ini as UTF-8 may put a byte-order mark before its first key: the key is read as the
+// first line's, and a setting written keeps the mark where it stands.
+TEST(SettingsText, AByteOrderMarkBeforeTheFirstKeyIsReadAsOne)
+{
+    const string mark = "\xEF\xBB\xBF";
+    TemporaryFolder folder;
+    folder.write("qvk.ini", mark + settings_file({{"#ORIGINAL_SCREEN_WIDTH=", " 1024"}, {"#GRID=", " 0"}}));
+    const string path = folder.game_path("qvk.ini");
+    ApplicationSettingsText settings;
+    ASSERT_TRUE(settings.verify_settings_file(path)) << settings.last_settings_text_error_string;
+    settings.load_settings(path);
+    EXPECT_EQ(settings.setting_whole_number("#ORIGINAL_SCREEN_WIDTH="), 1024);
+    EXPECT_EQ(file_key_text("#ORIGINAL_SCREEN_WIDTH=", path), "1024");
+    settings.flip_setting("#GRID=", path);
+    EXPECT_TRUE(settings.setting_is_on("#GRID="));
+    EXPECT_EQ(settings.setting_whole_number("#ORIGINAL_SCREEN_WIDTH="), 1024);
+    EXPECT_EQ(folder.read("qvk.ini").substr(0, mark.size() + 1), mark + "#");
+}
+
 TEST(SettingsText, ACampaignIniNeedsItsFourSwitches)
 {
     TemporaryFolder folder;

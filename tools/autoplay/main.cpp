@@ -82,19 +82,26 @@ int main(int argc, char** argv)
     if (settings.passive_side != SelfPlaySettings::Side::none && settings.mode != SelfPlaySettings::Mode::computer)
         return usage();
     qvk::register_stored_classes();
-    if (last_seed > 0) return play_seed_range(settings, first_seed, last_seed, jobs) ? 0 : 1;
-    if (reload_check > 0) {
-        const std::vector<std::string> differences = reload_differences(settings, reload_check, reload_every);
-        for (const std::string& difference : differences) std::printf("%s\n", difference.c_str());
-        std::printf("reload-differences %zu\n", differences.size());
-        return differences.empty() ? 0 : 1;
-    }
-    auto print_line = [](const SideTurn& turn) {
-        std::printf("%s\n", turn.line().c_str());
+    // What keeps a game from being played at all (a play folder that cannot be made) is said, not thrown.
+    try {
+        if (last_seed > 0) return play_seed_range(settings, first_seed, last_seed, jobs) ? 0 : 1;
+        if (reload_check > 0) {
+            const std::vector<std::string> differences = reload_differences(settings, reload_check, reload_every);
+            for (const std::string& difference : differences) std::printf("%s\n", difference.c_str());
+            std::printf("reload-differences %zu\n", differences.size());
+            return differences.empty() ? 0 : 1;
+        }
+        auto print_line = [](const SideTurn& turn) {
+            std::printf("%s\n", turn.line().c_str());
+            std::fflush(stdout);
+        };
+        const SelfPlaySummary summary =
+            play_whole_game(settings, [&](SelfPlay&, const SideTurn& turn) { print_line(turn); });
+        for (const std::string& line : summary.lines()) std::printf("%s\n", line.c_str());
+        return summary.failed() ? 1 : 0;
+    } catch (const std::exception& failure) {
         std::fflush(stdout);
-    };
-    const SelfPlaySummary summary =
-        play_whole_game(settings, [&](SelfPlay&, const SideTurn& turn) { print_line(turn); });
-    for (const std::string& line : summary.lines()) std::printf("%s\n", line.c_str());
-    return summary.failed() ? 1 : 0;
+        std::fprintf(stderr, "autoplay: %s\n", failure.what());
+        return 1;
+    }
 }

@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <system_error>
 
 #include "platform/file_system.h"
 #include "shipped_settings.h"
@@ -14,11 +17,35 @@
 
 namespace qvk::autoplay {
 
+std::filesystem::path temporary_folder()
+{
+    try {
+        return std::filesystem::temp_directory_path();
+    } catch (const std::filesystem::filesystem_error& failure) {
+        const char* named = std::getenv("TMPDIR");
+        throw std::runtime_error("there is no folder for temporary files (" +
+                                 (named ? "TMPDIR " + std::string(named) : std::string("/tmp")) +
+                                 "): " + failure.code().message());
+    }
+}
+
 PlayFolder::PlayFolder(const std::filesystem::path& data)
 {
     static int count = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("qvk_autoplay_" + std::to_string(getpid()) + "_" + std::to_string(++count));
+    path_ = temporary_folder() / ("qvk_autoplay_" + std::to_string(getpid()) + "_" + std::to_string(++count));
+    try {
+        make(data);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        const std::string file = failure.path1().empty() ? "" : " (" + failure.path1().string() + ")";
+        throw std::runtime_error("the play folder " + path_.string() + " cannot be made: " + failure.code().message() +
+                                 file);
+    }
+}
+
+void PlayFolder::make(const std::filesystem::path& data)
+{
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     const std::filesystem::path from = std::filesystem::absolute(data);

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "play_folder.h"
+
 namespace qvk::autoplay {
 
 namespace {
@@ -322,7 +324,7 @@ std::vector<std::string> seed_range_summary(const std::vector<SeedGame>& games)
 
 bool play_seed_range(const SelfPlaySettings& settings, uint32_t first, uint32_t last, int32_t jobs)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = temporary_folder();
     const std::string parent = std::to_string(getpid());
     auto record_path = [&](uint32_t seed) {
         return folder / ("qvk_autoplay_seed_" + parent + "_" + std::to_string(seed) + ".txt");
@@ -339,8 +341,14 @@ bool play_seed_range(const SelfPlaySettings& settings, uint32_t first, uint32_t 
             if (child == 0) {
                 SelfPlaySettings own = settings;
                 own.seed = seed;
-                const SelfPlaySummary summary = play_whole_game(own);
-                std::ofstream(record_path(seed)) << game_record(summary);
+                try {
+                    const SelfPlaySummary summary = play_whole_game(own);
+                    std::ofstream(record_path(seed)) << game_record(summary);
+                } catch (const std::exception& failure) {
+                    // No record: the game counts as not played.
+                    std::fprintf(stderr, "autoplay: seed %u: %s\n", seed, failure.what());
+                    std::fflush(stderr);
+                }
                 _exit(0);
             }
             if (child < 0) {

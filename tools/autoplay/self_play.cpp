@@ -462,8 +462,7 @@ std::vector<std::string> kept_game_differences(const std::filesystem::path& firs
 std::vector<std::string> reload_differences(const SelfPlaySettings& settings, int32_t side_turns_after, int32_t every)
 {
     const std::filesystem::path kept =
-        std::filesystem::temp_directory_path() /
-        ("qvk_autoplay_kept_" + std::to_string(getpid()) + "_" + std::to_string(settings.seed));
+        temporary_folder() / ("qvk_autoplay_kept_" + std::to_string(getpid()) + "_" + std::to_string(settings.seed));
     std::filesystem::remove_all(kept);
     std::filesystem::create_directories(kept / "whole");
     SelfPlaySettings storing = settings;

@@ -1,5 +1,7 @@
 #include "model/campaign_check.h"
 
+#include <algorithm>
+
 #include "events/plan_event.h"
 #include "model/campaign_check_helpers.h"
 #include "model/campaign_map_layers.h"
@@ -144,17 +146,21 @@ void check_maps(const Campaign& campaign)
     }
 }
 
-// A turn must move the date: the lengths in use are at least one day, and income is not normalised to an
-// empty period.
-void check_economy(const Economy& economy)
+// A turn must move the date, and keep it within the years a date holds (its year stands in 16 bits): the
+// lengths in use are at least one day and at most half the days from the later of the date and the end date
+// to the last day a date holds (a pair of turns moves the date twice when the economy alternates), and
+// income is not normalised to an empty period.
+void check_economy(const Economy& economy, const Date& date, const Date& end_date)
 {
+    const Date last_day(32767, 12, 31);
+    const int longest = std::max(0, last_day.days_since(std::max(date, end_date)) / 2);
     if (economy.seasonal) {
-        check_range(economy.spring_length, 1, INT32_MAX, "the spring turn length");
-        check_range(economy.summer_length, 1, INT32_MAX, "the summer turn length");
-        check_range(economy.fall_length, 1, INT32_MAX, "the fall turn length");
-        check_range(economy.winter_length, 1, INT32_MAX, "the winter turn length");
+        check_range(economy.spring_length, 1, longest, "the spring turn length");
+        check_range(economy.summer_length, 1, longest, "the summer turn length");
+        check_range(economy.fall_length, 1, longest, "the fall turn length");
+        check_range(economy.winter_length, 1, longest, "the winter turn length");
     } else {
-        check_range(economy.turn_length, 1, INT32_MAX, "the turn length");
+        check_range(economy.turn_length, 1, longest, "the turn length");
     }
     if (economy.normalized) check_range(economy.normalization_period, 1, INT32_MAX, "the normalization period");
 }
@@ -180,7 +186,7 @@ void check_campaign(const Campaign& campaign)
     check_date(campaign.start_date, "the start date");
     check_date(campaign.end_date, "the end date");
     check_present(campaign.economy, "the economy");
-    check_economy(*campaign.economy);
+    check_economy(*campaign.economy, campaign.date, campaign.end_date);
     check_present(campaign.morale, "the morale rules");
     for (const auto& zone : campaign.weather_zone_list) {
         check_present(zone, "a weather zone");

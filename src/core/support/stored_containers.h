@@ -442,7 +442,8 @@ public:
     Array(int32_t lower, std::initializer_list<T> items) : lower_(lower), items_(items) { (void)registered_; }
 
     int32_t lower() const { return lower_; }
-    int32_t upper() const { return lower_ + count() - 1; }
+    // The count is taken off first: a stored array may start at any 32-bit number, its last item too.
+    int32_t upper() const { return lower_ + (count() - 1); }
     int32_t count() const { return static_cast<int32_t>(items_.size()); }
     bool valid_index(int32_t i) const { return i >= lower_ && i <= upper(); }
 

@@ -28,9 +28,19 @@ std::optional<std::string_view> first_line_with_key(std::string_view text, std::
     return first_line(text, [key](std::string_view line) { return line_has_key(line, key); });
 }
 
-std::string read_keyed_text(std::string_view file_name)
+std::string read_whole_text(std::string_view file_name)
 {
     return file_system::read_text_file(file_name, largest_keyed_text_file);
+}
+
+// The text without the byte-order mark that an editor may put before a UTF-8 file's first line: the first key
+// starts the line after it.
+std::string read_keyed_text(std::string_view file_name)
+{
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    std::string text = read_whole_text(file_name);
+    if (text.starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
+    return text;
 }
 
 // A key of the usual form, "#" and a name up to its one "=", is found in a line by the "=" that ends it:
@@ -75,7 +85,8 @@ bool file_has_line(std::string_view line_text, std::string_view file_name)
 
 void replace_in_file(std::string_view old_text, std::string_view new_text, std::string_view file_name)
 {
-    const std::string text = read_keyed_text(file_name);
+    // The file is written back as it was, a byte-order mark included.
+    const std::string text = read_whole_text(file_name);
     std::string replaced;
     replaced.reserve(text.size());
     size_t from = 0;

@@ -4,7 +4,8 @@
 // the line. Every routine is given the full game path of the file, opens it, scans it and closes it before
 // it returns: nothing is cached, so a value written by replace_in_file is seen by the very next lookup.
 // A KeyedTextFile reads a file once for the many lookups of one load or check.
-// Files are read as text (a carriage return before a line feed is dropped). A file that cannot be opened,
+// Files are read as text (a carriage return before a line feed is dropped, and a UTF-8 byte-order mark before
+// the first line, which replace_in_file writes back as it found it). A file that cannot be opened,
 // or that is larger than largest_keyed_text_file, throws qvk::FileError, which none of these routines
 // catches.
 #pragma once

@@ -238,10 +238,11 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
                        column_order);
         std::vector<SpottingCell> cells;
         // A changed cell and how far its change reaches: its neighbours (whose units beside it count), and
-        // the cells it sees or saw as a spotter.
+        // the cells it sees or saw as a spotter. Reaches and ranges are added and doubled in 64 bits: a
+        // campaign may give a spotter any range a 32-bit number holds.
         struct Change {
             MapPosition cell;
-            int32_t reach = 1;
+            int64_t reach = 1;
         };
         std::vector<Change> changed;
         if (known) {
@@ -280,9 +281,12 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             // at most two columns and one row.
             std::vector<char> marked(count, 0);
             std::vector<MapPosition> marked_cells;
+            auto within = [](int64_t value, int32_t last) { return int32_t(std::clamp<int64_t>(value, 0, last)); };
             for (const auto& [c, reach] : changed)
-                for (int32_t x = std::max(0, c.x - 2 * reach); x <= std::min(map_width - 1, c.x + 2 * reach); ++x)
-                    for (int32_t y = std::max(0, c.y - reach); y <= std::min(map_height - 1, c.y + reach); ++y) {
+                for (int32_t x = within(c.x - 2 * reach, map_width - 1); x <= within(c.x + 2 * reach, map_width - 1);
+                     ++x)
+                    for (int32_t y = within(c.y - reach, map_height - 1); y <= within(c.y + reach, map_height - 1);
+                         ++y) {
                         char& m = marked[at(x, y)];
                         if (m == 0) marked_cells.emplace_back(x, y);
                         m = 1;
@@ -290,7 +294,7 @@ void FogOfWarCalculations::calculate_ai_fog_of_war(bool reset)
             auto spots_marked_cells = [&](const MapPosition& p) {
                 const SpottingCell& cell = cells[at(p.x, p.y)];
                 if (!cell.spotter) return false;
-                const int32_t range = std::max(cell.land_range, cell.naval_range);
+                const int64_t range = std::max(cell.land_range, cell.naval_range);
                 for (const auto& [c, reach] : changed)
                     if (std::abs(c.x - p.x) <= 2 * (reach + range) && std::abs(c.y - p.y) <= reach + range) return true;
                 return false;
