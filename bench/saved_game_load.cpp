@@ -33,8 +33,7 @@ struct Load {
     double peak_mb = 0;
 };
 
-// The window of a fresh process on the main menu of the program folder, with no sound and every question
-// answered yes.
+// The window of a fresh process on the main menu of the program folder, every question answered yes.
 struct MenuWindow {
     clock::ScopedTestClock test_clock;
     fixtures::PlayerWindow window;
@@ -89,8 +88,8 @@ double retrieve_ms(const std::string& path)
 
 void BM_SavedGameLoad(benchmark::State& state)
 {
+    // The data folder's own settings, sound effects on, as a player loads the game.
     testing::ProgramFolder folder;
-    folder.set_line("qvk.ini", "#SOUND_EFFECTS=", "#SOUND_EFFECTS= 0");
     const SavedPath saved = bench::measured_in_child<SavedPath>([&] { return save_new_game(folder); });
     if (!saved.path[0]) return state.SkipWithError("no saved game was written (is the sample data written?)");
     double peak = 0, over_start = 0, loads = 0, retrieves = 0;
