@@ -20,8 +20,8 @@
 namespace qvk {
 namespace computer_fog_update_test {
 
-// Compares the remade map with the whole rebuild wherever the replay places a unit or settles a move or
-// combat, and leaves the map as the game had it.
+// Compares the remade map with the whole rebuild wherever the replay settles a move or combat (where the
+// units' facing is checked), and leaves the map as the game had it.
 class ComparingWindow : public testing::AiWindow {
 public:
     int compared = 0;
@@ -29,11 +29,6 @@ public:
     int changes_seen = 0;
     int remade_in_part = 0;
 
-    void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position) override
-    {
-        AiWindow::add_unit_and_update_fog_of_war_map(unit, position);
-        compare();
-    }
     void verify_mirror_status_of_unit_map() override { compare(); }
 
 private:

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/research/research_funding.h"
 #include "dialogs/unit/fortify_dialog.h"
 #include "dialogs/unit/reinforce_unit_dialog.h"
 #include "dialogs/unit/rename_dialog.h"
@@ -18,6 +17,8 @@
 #include "model/resource.h"
 #include "model/transport.h"
 #include "platform/message_loop.h"
+#include "rules/commits/chit_commit.h"
+#include "rules/commits/unit_improvement_commit.h"
 #include "shell/program_folder.h"
 #include "support/country_ids.h"
 #include "support/options.h"
@@ -117,10 +118,6 @@ struct QuietWindow : MainWindow {
     }
     int32_t turns_sent = 0;
     void save_multiplayer_turn() override { ++turns_sent; }
-    void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& p) override
-    {
-        game->campaign->unit_map.put(unit, p.x, p.y);
-    }
 };
 
 struct UnitDialogRules : ::testing::Test {

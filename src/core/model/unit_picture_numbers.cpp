@@ -42,4 +42,9 @@ int32_t unit_picture_number(const Unit& unit, const Campaign& campaign)
     return unit_picture(block, unit_block_position(unit.id)) + (follows_level_1 ? unit.level_1 : 0);
 }
 
+void take_unit_picture_number(Unit& unit, const Campaign& campaign)
+{
+    unit.set_index(unit_picture_number(unit, campaign));
+}
+
 } // namespace qvk

@@ -17,5 +17,7 @@ int32_t unit_block_of_country(const Campaign& campaign, int32_t country_id);
 // The unit's picture on the unit sheet; the four kinds whose picture follows research level 1 step along
 // with it. 0 when its country has no block.
 int32_t unit_picture_number(const Unit& unit, const Campaign& campaign);
+// The unit takes that picture.
+void take_unit_picture_number(Unit& unit, const Campaign& campaign);
 
 } // namespace qvk

@@ -31,10 +31,6 @@ PositionList DialogHost::calculate_unit_purchase_placement_list(const Unit& unit
 {
     return window_.calculate_unit_purchase_placement_list(unit);
 }
-void DialogHost::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position)
-{
-    window_.add_unit_and_update_fog_of_war_map(unit, position);
-}
 void DialogHost::handle_declaration_of_war(int32_t country_id) { window_.handle_declaration_of_war(country_id); }
 void DialogHost::record_action(ReplayAction::Kind type, const std::optional<MapPosition>& start,
                                const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2)

@@ -51,7 +51,6 @@ public:
     std::shared_ptr<Options> game_options() const;
     bool computer_side_unit(const Unit& unit) const;
     LinkedList<std::shared_ptr<MapPosition>> calculate_unit_purchase_placement_list(const Unit& unit);
-    void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
     void handle_declaration_of_war(int32_t country_id);
     void record_action(ReplayAction::Kind type, const std::optional<MapPosition>& start,
                        const std::optional<MapPosition>& end, int32_t value_1, int32_t value_2 = 0);

@@ -10,9 +10,12 @@
 #include "model/terrain_struct.h"
 #include "model/transport.h"
 #include "model/unit_kinds.h"
+#include "rules/commits/placement_commit.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -83,6 +86,47 @@ std::shared_ptr<Unit> unit_after_operational_move(Game& game, const Unit& unit)
     const int32_t r = game.random_integer(morale.operational_min_loss, morale.operational_max_loss);
     moved->set_morale(m - r * 0.01f * m);
     return moved;
+}
+
+void commit_operational_move(Game& game, const MapPosition& from, const MapPosition& to,
+                             const std::function<void()>& arrived)
+{
+    const std::shared_ptr<Unit> unit = game.campaign->unit_map.item(from.x, from.y);
+    place_unit_and_update_fog(game, unit_after_operational_move(game, *unit), to);
+    arrived();
+    game.clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
+    remove_unit_and_clear_fog(game, from);
+}
+
+void show_landed_picture(Game& game, Unit& unit)
+{
+    unit.set_index(unit_kind_picture(nation_set_of(*game.campaign, unit), unit.id));
+}
+
+void relist_in_hq_lists(Game& game, const Unit& unit, const MapPosition& from, const MapPosition& to)
+{
+    game.update_hq_attached_unit_list_with_new_unit_position(from, to, unit.country_id);
+}
+
+void follow_unit_in_hq_lists(Game& game, const Unit& unit, const MapPosition& from, const MapPosition& to)
+{
+    if (dynamic_cast<const LandUnit*>(&unit) && unit.id != UnitIdConstants::hq)
+        relist_in_hq_lists(game, unit, from, to);
+}
+
+void end_drop(Paratroops& paratroops) { paratroops.set_prepared(false); }
+
+void stop_unit_on(Game& game, const MapPosition& at)
+{
+    if (const std::shared_ptr<Unit>& unit = game.campaign->unit_map.item(at.x, at.y)) unit->set_action_points(0);
+}
+
+std::shared_ptr<Unit> unit_with_action_points(const Unit& unit, int32_t action_points, int32_t strikes)
+{
+    const std::shared_ptr<Unit> copy = deep_copy(unit);
+    copy->set_action_points(action_points);
+    copy->set_strikes(strikes);
+    return copy;
 }
 
 void entrench_in_fortification(Game& game, LandUnit& land, const MapPosition& at)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace qvk {
@@ -37,6 +38,30 @@ void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, cons
 // fortification work going on and no drop prepared, and that lost a share of its morale on the way (a
 // percentage drawn between the campaign's least and greatest operational loss).
 std::shared_ptr<Unit> unit_after_operational_move(Game& game, const Unit& unit);
+
+// The unit on `from` moves by operational movement to `to`: its copy as it arrives there
+// (unit_after_operational_move) stands on `to`, `arrived` is called, then the unit leaves `from` and the HQ
+// list that held it there. The fog map follows on both tiles.
+void commit_operational_move(Game& game, const MapPosition& from, const MapPosition& to,
+                             const std::function<void()>& arrived);
+
+// Paratroops that dropped show the picture of their kind in their nation's set again.
+void show_landed_picture(Game& game, Unit& unit);
+
+// An HQ of the unit's country that listed a unit at `from` lists it at `to`.
+void relist_in_hq_lists(Game& game, const Unit& unit, const MapPosition& from, const MapPosition& to);
+// The same for a land unit that is not an HQ itself; nothing for other units.
+void follow_unit_in_hq_lists(Game& game, const Unit& unit, const MapPosition& from, const MapPosition& to);
+
+// The drop is over: the paratroops are no longer prepared for one.
+void end_drop(Paratroops& paratroops);
+
+// The unit on the tile, if any, moves no more this turn: it has no action points left (its strikes stay).
+void stop_unit_on(Game& game, const MapPosition& at);
+
+// A copy of the unit (not on the map) with the action points and strikes given: the unit as the rules see
+// it when it has gone part of its way, or when it may not move at all.
+std::shared_ptr<Unit> unit_with_action_points(const Unit& unit, int32_t action_points, int32_t strikes);
 
 // A land unit that ended its move in a fortification digs in to at least half the fortification's
 // entrenchment value.

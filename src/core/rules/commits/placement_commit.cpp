@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/campaign.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 
 namespace qvk {
@@ -28,6 +29,11 @@ void remove_unit_and_clear_fog(Game& game, const MapPosition& position)
 {
     game.remove_unit(position);
     game.campaign->fog_of_war_map.put(Fog::unmarked, position.x, position.y);
+}
+
+void place_bought_unit(Game& game, const Unit& bought, const MapPosition& position)
+{
+    place_unit_and_update_fog(game, unit_placed_from_purchase(*game.campaign, bought), position);
 }
 
 UnitMapWalk::UnitMapWalk(Game& game, std::shared_ptr<Unit> mover) : game_(game), mover_(std::move(mover)) {}

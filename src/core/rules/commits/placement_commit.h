@@ -23,6 +23,10 @@ void place_unit_and_update_fog(Game& game, const std::shared_ptr<Unit>& unit, co
 // The tile's unit leaves the map; the fog map there holds 0.
 void remove_unit_and_clear_fog(Game& game, const MapPosition& position);
 
+// The player places the bought unit on `position`: its copy ready to be placed (unit_placed_from_purchase)
+// stands there, the fog map following.
+void place_bought_unit(Game& game, const Unit& bought, const MapPosition& position);
+
 // The mover walks its path on the unit map one tile at a time. A unit standing on a tile passed over is
 // lifted off while the mover is there and put back as it leaves; the fog map is not touched.
 class UnitMapWalk {

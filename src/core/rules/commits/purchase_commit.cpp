@@ -130,4 +130,63 @@ void commit_unit_purchase(Game& game, const std::shared_ptr<Unit>& unit, int32_t
     file_in_production_list(buyer, unit, arrival);
 }
 
+std::shared_ptr<Unit> unit_offered_for_purchase(const Game& game, int32_t picture, int32_t country_id)
+{
+    const auto& templates = game.unit_sprite_data_list;
+    if (!templates || !templates->valid_index(picture)) return nullptr;
+    const std::shared_ptr<Unit> unit = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(picture)));
+    if (!unit) return nullptr;
+    const Country& buyer = *game.campaign->country_array.item(country_id);
+    unit->set_strength(10);
+    unit->set_country_id(country_id);
+    unit->set_control_id(buyer.parent_id);
+    unit->set_combat_target_info(deep_copy(buyer.combat_target_info.item(unit->id)));
+    if (CombatTargetStruct* v = unit->combat_target_info.get()) {
+        using U = UnitIdConstants;
+        const bool air = unit->id == U::anti_air || unit->id == U::air_fleet || unit->id == U::tactical_bombers ||
+                         unit->id == U::strategic_bombers;
+        if (unit->type_id == TypeId::land && air) {
+            v->o = (v->aa + v->ba) / 2.0f;
+            v->d = (v->ad + v->bd) / 2.0f;
+        } else if (unit->type_id == TypeId::land) {
+            v->o = (v->sa + v->ta) / 2.0f;
+            v->d = (v->sd + v->td) / 2.0f;
+        } else {
+            v->o = (v->na + v->ca + v->ua) / 3.0f;
+            v->d = (v->nd + v->cd + v->ud) / 3.0f;
+        }
+    }
+    if (game.options->soft_build_limits) {
+        const int32_t limit = buyer.unit_build_info->limit_array.item(unit->id);
+        const int32_t count = game.number_of_unit_type(country_id, unit->id);
+        if (limit <= count) unit->set_exceeded_builds(count - limit + 1);
+    }
+    return unit;
+}
+
+void rate_offered_hq(Unit& offer, int32_t rating)
+{
+    if (auto* hq = dynamic_cast<LandUnit*>(&offer)) hq->set_hq_rating(rating);
+}
+
+void price_offer(Unit& offer, int32_t price) { offer.set_cost(price); }
+
+void step_offered_level(Unit& offer, int32_t arrow, int32_t step)
+{
+    using U = UnitIdConstants;
+    if (arrow == 1) {
+        offer.set_level_1(offer.level_1 + step);
+        if (offer.id >= U::tank_group && offer.id <= U::strategic_bombers) offer.set_index(offer.index + step);
+    } else if (arrow == 2) {
+        offer.set_level_2(offer.level_2 + step);
+    } else {
+        offer.set_level_3(offer.level_3 + step);
+    }
+}
+
+void take_parent_control(const Campaign& campaign, Unit& unit)
+{
+    unit.set_control_id(campaign.country_array.item(unit.country_id)->parent_id);
+}
+
 } // namespace qvk

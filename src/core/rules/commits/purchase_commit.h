@@ -52,4 +52,19 @@ int32_t nation_set_of(const Campaign& campaign, const Unit& unit);
 // campaign's initial morale.
 std::shared_ptr<Unit> unit_placed_from_purchase(const Campaign& campaign, const Unit& bought);
 
+// The unit the purchase dialog offers the country `country_id` for the unit sheet's template `picture`: a
+// copy of it at strength 10, of that country and under its parent's control, with the country's combat values for
+// its kind (their attack and defence the means of the kind's: air, ground or naval), and, with soft build
+// limits, the builds past the country's limit for the kind it would make. None without such a template.
+std::shared_ptr<Unit> unit_offered_for_purchase(const Game& game, int32_t picture, int32_t country_id);
+// The offered HQ takes the commander's rating.
+void rate_offered_hq(Unit& offer, int32_t rating);
+// The offer's price as shown.
+void price_offer(Unit& offer, int32_t price);
+// The offer's level of the arrow (1 to 3) steps by `step`; a tank group's, air fleet's or bomber's picture
+// follows its first level.
+void step_offered_level(Unit& offer, int32_t arrow, int32_t step);
+// The bought unit comes under the control of its country's parent.
+void take_parent_control(const Campaign& campaign, Unit& unit);
+
 } // namespace qvk

@@ -8,6 +8,7 @@
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
 #include "model/transport.h"
+#include "rules/commits/failed_drop.h"
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_steps.h"
 #include "rules/commits/replay_view.h"
@@ -99,30 +100,22 @@ void ReplaySteps::replay_air_move(int32_t cursor)
         view.replay_screen();
         view.pause();
         const std::shared_ptr<ReplayStruct> survived = take_drop_record(cursor, ReplayStruct::failed_drop_survivors);
-        const int32_t s = survived ? survived->value_1 : 0;
-        const bool room = game.adjacent_empty_tile(end, TileKind::land, TileKind::land, false);
-        if (survived) {
-            if (s <= 0 || !room) {
-                view.pause();
-                const std::string name = unit->name.empty() ? unit_kind_text(unit->id) : unit->name;
-                view.replay_splash(name + " " + text("#SHATTERED="), unit->country_id);
-                view.replay_screen();
-                view.pause();
-                game.remove_unit(end);
-                game.add_unit(contact, end);
-                view.replay_layers();
-            } else {
-                unit->set_strength(s);
-            }
-        }
-        view.replay_explosion(end);
-        view.replay_layers();
-        view.replay_screen();
-        view.pause();
-        game.add_unit(contact, end);
-        if (s > 0 && room) {
-            const std::shared_ptr<MapPosition> beside =
-                game.adjacent_empty_tile_position(end, TileKind::land, TileKind::land, false);
+        FailedDropSteps steps;
+        steps.shattered = [&](const Unit& shattered) {
+            view.pause();
+            const std::string name = shattered.name.empty() ? unit_kind_text(shattered.id) : shattered.name;
+            view.replay_splash(name + " " + text("#SHATTERED="), shattered.country_id);
+            view.replay_screen();
+            view.pause();
+        };
+        steps.exploded = [&](const MapPosition& tile) {
+            view.replay_explosion(tile);
+            view.replay_layers();
+            view.replay_screen();
+            view.pause();
+        };
+        const std::optional<int32_t> survivors = survived ? std::optional<int32_t>(survived->value_1) : std::nullopt;
+        if (const std::optional<MapPosition> beside = settle_failed_drop(game, steps, unit, contact, end, survivors)) {
             view.replay_moved_to(*beside);
             if (const std::shared_ptr<ReplayStruct> casualties =
                     take_drop_record(cursor, ReplayStruct::landing_casualties);

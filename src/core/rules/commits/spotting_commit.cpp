@@ -60,4 +60,35 @@ bool spot_enemy_resources(Game& game, const MapPosition& position)
     });
 }
 
+bool forget_observed_raider(Game& game, const Map<Fog>& fog, const MapPosition& p)
+{
+    Campaign& c = *game.campaign;
+    const Unit* here = c.unit_map.item(p.x, p.y).get();
+    const bool observed = (here && game.friendly_unit(*here)) || fog.item(p.x, p.y) == Fog::spotted ||
+                          fog.item(p.x, p.y) == Fog::full_view ||
+                          game.adjacent_units(1, p, TypeId::water, TypeId::water, false, false);
+    if (observed) c.raider_map.put(nullptr, p.x, p.y);
+    return observed;
+}
+
+bool settle_intelligence_report(Game& game, const MapPosition& p, bool& fog_changed)
+{
+    Campaign& c = *game.campaign;
+    const auto* reported = dynamic_cast<const Unit*>(c.intelligence_map.item(p.x, p.y).get());
+    const Unit* here = c.unit_map.item(p.x, p.y).get();
+    auto next_to = [&](TypeId medium, TypeId kind) { return game.adjacent_units(1, p, medium, kind, false, false); };
+    const bool settled = (here && game.friendly_unit(*here)) || c.fog_of_war_map.item(p.x, p.y) == Fog::full_view ||
+                         (reported->type_id == TypeId::land &&
+                          (next_to(TypeId::land, TypeId::land) || next_to(TypeId::land, TypeId::water))) ||
+                         (reported->type_id == TypeId::water &&
+                          (next_to(TypeId::water, TypeId::water) || next_to(TypeId::water, TypeId::land)));
+    if (settled) {
+        c.intelligence_map.put(nullptr, p.x, p.y);
+        return true;
+    }
+    fog_changed = fog_changed || c.fog_of_war_map.item(p.x, p.y) != Fog::spotted;
+    c.fog_of_war_map.write(p.x, p.y) = Fog::spotted;
+    return false;
+}
+
 } // namespace qvk

@@ -8,6 +8,7 @@
 #include "model/research.h"
 #include "model/resource.h"
 #include "model/transport.h"
+#include "rules/commits/placement_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 #include "support/stored_graph.h"
@@ -92,6 +93,31 @@ Landing unload_cargo(Game& game, Transport& transport, const MapPosition& from, 
     cargo.set_action_points(1);
     cargo.set_strikes(1);
     if (auto* land = dynamic_cast<LandUnit*>(&cargo)) land->unloaded = true;
+    return landing;
+}
+
+std::shared_ptr<Transport> commit_embarkation(Game& game, const MapPosition& at, const MapPosition& start,
+                                              bool amphibious, const std::string& name,
+                                              const std::function<void()>& at_sea)
+{
+    const std::shared_ptr<Unit> land_unit = game.campaign->unit_map.item(at.x, at.y);
+    const std::shared_ptr<Transport> transport = transport_for_voyage(game, land_unit, start, amphibious, name);
+    place_unit_and_update_fog(game, transport, start);
+    at_sea();
+    game.clear_hq_attached_unit_list_of_old_unit_position(at, land_unit->country_id);
+    remove_unit_and_clear_fog(game, at);
+    return transport;
+}
+
+Landing set_cargo_ashore(Game& game, const MapPosition& from, const MapPosition& to,
+                         const std::function<void(const Landing&)>& ashore)
+{
+    auto& transport = dynamic_cast<Transport&>(*game.campaign->unit_map.item(from.x, from.y));
+    const std::shared_ptr<Unit> cargo = transport.unit;
+    const Landing landing = unload_cargo(game, transport, from, to);
+    place_unit_and_update_fog(game, cargo, to);
+    ashore(landing);
+    remove_unit_and_clear_fog(game, from);
     return landing;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ int32_t transport_action_points(int32_t supply, int32_t maximum);
 std::shared_ptr<Transport> transport_for_voyage(Game& game, const std::shared_ptr<Unit>& land_unit,
                                                 const MapPosition& start, bool amphibious, const std::string& name);
 
+// The land unit on `at` puts to sea at `start` in the new transport of transport_for_voyage: the transport
+// stands on `start` (the fog map following), `at_sea` is called, then the land unit leaves `at` and the HQ
+// list that held it there (the fog map there holds nothing). Answers the transport.
+std::shared_ptr<Transport> commit_embarkation(Game& game, const MapPosition& at, const MapPosition& start,
+                                              bool amphibious, const std::string& name,
+                                              const std::function<void()>& at_sea);
+
 // What the cargo suffered on its way ashore: its strength after each casualty roll that hit, in order.
 struct Landing {
     std::vector<int32_t> strengths_after_casualties;
@@ -50,5 +58,10 @@ struct Landing {
 // onto an enemy tile risks casualties once by the cargo's supply and once more on rough terrain or a resource,
 // each costing between a half and all but one of its strength. The cargo is not placed.
 Landing unload_cargo(Game& game, Transport& transport, const MapPosition& from, const MapPosition& to);
+
+// The transport on `from` sets its cargo ashore on `to` (unload_cargo): the cargo stands on `to`, `ashore`
+// is called with what it suffered, then the transport leaves the map. The fog map follows on both tiles.
+Landing set_cargo_ashore(Game& game, const MapPosition& from, const MapPosition& to,
+                         const std::function<void(const Landing&)>& ashore);
 
 } // namespace qvk

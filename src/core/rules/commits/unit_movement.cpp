@@ -70,4 +70,34 @@ void animate_unit_movement(Game& game, ReplayView& view, const PositionList& pat
     });
 }
 
+void fly_unit(Game& game, const MapPosition& from, const MapPosition& to, bool three_d_units,
+              const std::function<void(const Unit&)>& taking_off,
+              const std::function<void(const std::shared_ptr<Unit>&)>& flying)
+{
+    const std::shared_ptr<Unit> unit = game.campaign->unit_map.item(from.x, from.y);
+    if (!unit) return;
+    if (three_d_units && unit->id == UnitIdConstants::paratroops)
+        unit->set_index(unit_picture(unit_sprite_row(game, unit->country_id), unit_pictures_per_row));
+    taking_off(*unit);
+    game.remove_unit(from);
+    flying(unit);
+    place_unit_and_update_fog(game, unit, to);
+    if (!(from == to)) remove_unit_and_clear_fog(game, from);
+}
+
+std::shared_ptr<Unit> stage_slide(Game& game, const std::shared_ptr<Unit>& slider, const MapPosition& from,
+                                  bool lifts_resident)
+{
+    std::shared_ptr<Unit> resident = lifts_resident ? game.campaign->unit_map.item(from.x, from.y) : nullptr;
+    if (resident) remove_unit_and_clear_fog(game, from);
+    game.add_unit(slider, from);
+    return resident;
+}
+
+void clear_slide_stage(Game& game, const MapPosition& from, const std::shared_ptr<Unit>& resident)
+{
+    game.remove_unit(from);
+    if (resident) place_unit_and_update_fog(game, resident, from);
+}
+
 } // namespace qvk

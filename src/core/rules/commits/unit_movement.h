@@ -4,6 +4,8 @@
 // replayed ones both move this way.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "model/map_position.h"
@@ -13,11 +15,30 @@ namespace qvk {
 
 class Game;
 class ReplayView;
+class Unit;
 
 // The unit at the path's first tile moves along it and stands at its last. `sound_position` is the tile
 // whose sight decides whether the move is heard (the last tile by default). A long move of a unit with
 // lorries shows its motorised picture while it moves, when units are shown as pictures.
 void animate_unit_movement(Game& game, ReplayView& view, const PositionList& path,
                            std::optional<MapPosition> sound_position = {});
+
+// An air unit's flight, or prepared paratroops' drop, from `from` to `to` (none when no unit stands on
+// `from`): with unit pictures, paratroops show their flying picture; `taking_off` is called, the unit leaves
+// `from`, `flying` is called, and it stands on `to` (the fog map following), `from` left empty when it is
+// another tile.
+void fly_unit(Game& game, const MapPosition& from, const MapPosition& to, bool three_d_units,
+              const std::function<void(const Unit&)>& taking_off,
+              const std::function<void(const std::shared_ptr<Unit>&)>& flying);
+
+// The stage of a slide the window draws: the sliding unit stands on the tile it leaves, and, for a land or
+// naval slide, a unit resting there is lifted off (the fog map there holding nothing); answers that unit.
+// What the window does while a slide waits (the upkeep of the marks of reported enemies, done as it draws
+// the map) sees the tile so, and the game has come to rely on it.
+std::shared_ptr<Unit> stage_slide(Game& game, const std::shared_ptr<Unit>& slider, const MapPosition& from,
+                                  bool lifts_resident);
+// The slide is over: its unit leaves the tile, and the unit lifted off, if any, stands there again (the fog
+// map there following).
+void clear_slide_stage(Game& game, const MapPosition& from, const std::shared_ptr<Unit>& resident);
 
 } // namespace qvk

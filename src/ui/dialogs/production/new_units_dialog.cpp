@@ -8,6 +8,7 @@
 #include "model/country.h"
 #include "model/unit.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
@@ -161,7 +162,7 @@ void NewUnitsDialog::draw_unit_to_screen()
             Unit& unit = *production_list[size_t(list_offset + row - 1)];
             const Rect item = new_units_item_rectangle(row);
             const int32_t x = item.left - 10, y = item.top + 16; // the counter
-            unit.set_index(unit_picture_number(unit, campaign));
+            take_unit_picture_number(unit, campaign);
             card.draw_unit_counter_to_buffer(unit, x, y);
             card.draw_unit_picture_to_buffer(unit, item.left + 14, item.top + 4);
             card.draw_unit_levels_to_buffer(unit, x, y);
@@ -299,7 +300,7 @@ void NewUnitsDialog::place_selected_unit()
     const std::shared_ptr<Unit> unit = selected_unit();
     if (!unit) return;
     const Campaign& campaign = *game_play_state(*main_window).game->campaign;
-    unit->set_control_id(campaign.country_array.item(unit->country_id)->parent_id);
+    take_parent_control(campaign, *unit);
     if (!DialogHost(*main_window).calculate_unit_purchase_placement_list(*unit).is_empty()) {
         selection_state(*main_window).placing_new_unit = true;
         display_option_state(*main_window).new_units_dialog_popup = true;

@@ -121,7 +121,7 @@ void ProductionQueueDialog::draw_card(const ProductionStruct& entry, int32_t row
     Unit& unit = *entry.unit;
     const Rect area = production_list_area_rectangle();
     const int32_t x = area.left + 92 * slot, y = area.top + production_row_height * row;
-    unit.set_index(unit_picture_number(unit, *game_play_state(*main_window).game->campaign));
+    take_unit_picture_number(unit, *game_play_state(*main_window).game->campaign);
     card.draw_unit_counter_to_buffer(unit, x - 15, y - 68);
     draw_text_in_rectangle(*client_buffer_dc, *client_buffer_dc, arrival_text(entry.date),
                            Rect{x + 11, y - 19, x + 88, y - 2}, text_centred, arial_14_semibold_font(), black_color,

@@ -67,40 +67,14 @@ void PurchaseUnitDialog::prepare_unit()
 {
     const int32_t block = unit_block_of_country(campaign(), last_country_selected);
     const int32_t position = unit_picture(block, unit_block_position(last_unit_selected));
-    const auto& templates = game().unit_sprite_data_list;
     unit.reset();
-    if (block == 0 || !templates || !templates->valid_index(position)) return;
-    unit = std::dynamic_pointer_cast<Unit>(deep_copy(templates->i_th(position)));
+    if (block == 0) return;
+    unit = unit_offered_for_purchase(game(), position, last_country_selected);
     if (!unit) return;
-    const Country& buyer = country(last_country_selected);
-    unit->set_strength(10);
-    unit->set_country_id(last_country_selected);
-    unit->set_control_id(buyer.parent_id);
-    unit->set_combat_target_info(deep_copy(buyer.combat_target_info.item(unit->id)));
-    if (CombatTargetStruct* v = unit->combat_target_info.get()) {
-        using U = UnitIdConstants;
-        const bool air = unit->id == U::anti_air || unit->id == U::air_fleet || unit->id == U::tactical_bombers ||
-                         unit->id == U::strategic_bombers;
-        if (unit->type_id == TypeId::land && air) {
-            v->o = (v->aa + v->ba) / 2.0f;
-            v->d = (v->ad + v->bd) / 2.0f;
-        } else if (unit->type_id == TypeId::land) {
-            v->o = (v->sa + v->ta) / 2.0f;
-            v->d = (v->sd + v->td) / 2.0f;
-        } else {
-            v->o = (v->na + v->ca + v->ua) / 3.0f;
-            v->d = (v->nd + v->cd + v->ud) / 3.0f;
-        }
-    }
     initial_level[1] = unit->level_1;
     initial_level[2] = unit->level_2;
     initial_level[3] = unit->level_3;
     max_level[1] = max_level[2] = max_level[3] = 0;
-    if (game().options->soft_build_limits) {
-        const int32_t limit = buyer.unit_build_info->limit_array.item(unit->id);
-        const int32_t count = game().number_of_unit_type(last_country_selected, unit->id);
-        if (limit <= count) unit->set_exceeded_builds(count - limit + 1);
-    }
 }
 
 // ---- level lines ------------------------------------------------------------------------------------------

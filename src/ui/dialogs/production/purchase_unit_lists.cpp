@@ -10,6 +10,7 @@
 #include "model/unit.h"
 #include "model/unit_build_struct.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
@@ -215,11 +216,9 @@ void PurchaseUnitDialog::draw_name_highlight_box_to_buffer(int32_t n)
             if (rules.valid_index(unit->id + 1) && rules.i_th(unit->id + 1))
                 original_cost = reformation_price(original_cost, rules.i_th(unit->id + 1)->reformation_cost);
         }
-        if (unit->id == UnitIdConstants::hq) {
-            if (auto* hq = dynamic_cast<LandUnit*>(unit.get())) {
-                hq->set_hq_rating(name_data_list.empty() ? 3 : build_list_rating(name_data_list[size_t(n - 1)]));
-                unit->set_cost(shown_list_price(*unit, original_cost));
-            }
+        if (unit->id == UnitIdConstants::hq && dynamic_cast<LandUnit*>(unit.get())) {
+            rate_offered_hq(*unit, name_data_list.empty() ? 3 : build_list_rating(name_data_list[size_t(n - 1)]));
+            price_offer(*unit, shown_list_price(*unit, original_cost));
         }
     });
 }
@@ -259,16 +258,7 @@ void PurchaseUnitDialog::step_arrow(int32_t arrow, bool up)
         name_list_offset += up ? -max_names_listable : max_names_listable;
         last_name_selected = name_list_offset + 1;
     } else {
-        const int32_t step = up ? 1 : -1;
-        if (arrow == 1) {
-            unit->set_level_1(unit->level_1 + step);
-            if (unit->id >= UnitIdConstants::tank_group && unit->id <= UnitIdConstants::strategic_bombers)
-                unit->set_index(unit->index + step);
-        } else if (arrow == 2) {
-            unit->set_level_2(unit->level_2 + step);
-        } else {
-            unit->set_level_3(unit->level_3 + step);
-        }
+        step_offered_level(*unit, arrow, up ? 1 : -1);
     }
     draw_unit_to_screen();
 }

@@ -5,6 +5,7 @@
 #include "dialogs/side_marker.h"
 #include "model/campaign.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/chit_commit.h"
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"
@@ -136,9 +137,7 @@ void DiplomacyDialog::offer_chit()
     if (diplomacy_question_dialog().activate_dialog(*this, white_color, localized_text("#GAME_DIPLOMACY_TEXT_1="), "",
                                                     "", question) != MessageBoxDialog::yes_result)
         return;
-    Diplomacy& d = *major.diplomacy;
-    d.chit_array.put(d.chits_on(last_country_selected) + 1, last_country_selected);
-    major.set_mpp(major.mpp - cost);
+    buy_diplomacy_chit(major, last_country_selected, cost);
 }
 
 void DiplomacyDialog::on_own_release(int x, int y)

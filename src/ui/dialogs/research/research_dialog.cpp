@@ -3,11 +3,11 @@
 #include <string>
 
 #include "dialogs/over_game_screen.h"
-#include "dialogs/research/research_funding.h"
 #include "model/campaign.h"
 #include "model/research.h"
 #include "platform/keys.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/chit_commit.h"
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/constant_texts.h"

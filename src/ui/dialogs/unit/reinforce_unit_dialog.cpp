@@ -13,6 +13,7 @@
 #include "model/replay_actions.h"
 #include "model/unit.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/unit_improvement_commit.h"
 #include "rules/game.h"
 #include "support/application_support.h"
 #include "support/draw_text_routines.h"
@@ -115,15 +116,11 @@ void ReinforceUnitDialog::buy_reinforcement()
     if (points == 0) return; // nothing bought: nothing to pay, to record or to send
     MainWindow& w = *main_window;
     const int32_t price = cost();
-    unit->set_experience(experience_after());
-    unit->set_strength(unit->strength + points);
+    reinforce_unit(*unit, points, experience_after());
     DialogHost(w).record_action(ReplayAction::reinforcement, selection_state(w).last_unit_position_selected,
                                 std::nullopt, points);
     if (game_play_state(w).game->options->network) DialogHost(w).save_multiplayer_turn();
-    unit->set_action_points(0);
-    unit->set_strikes(0);
-    Country& controller = DialogHost(w).country_record(unit->control_id);
-    controller.set_mpp(controller.mpp - price);
+    pay_for_reinforcement(*game_play_state(w).game, *unit, price);
 }
 
 // ---- layout -------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "model/campaign.h"
 #include "model/transport.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/unit_improvement_commit.h"
 #include "rules/game.h"
 #include "support/draw_text_routines.h"
 #include "support/unit_ids.h"
@@ -27,53 +28,6 @@ static_assert(parts_in_order<RenameDialog::Part>(rename_dialog_parts));
 
 const DialogLayout RenameDialog::layout{.look = {"rename_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
                                         .parts = rename_dialog_parts};
-
-namespace {
-
-bool is_transport(const Unit& unit)
-{
-    return unit.id == UnitIdConstants::transport || unit.id == UnitIdConstants::amphibious_transport;
-}
-
-// Transports are counted by their cargo in the name queries of the rules; a transport's own name is
-// compared among the country's transports of its kind.
-bool other_transport_named(const Campaign& campaign, const Unit& self, const std::string& name)
-{
-    const Map<std::shared_ptr<Unit>>& units = campaign.unit_map;
-    for (int32_t y = 0; y < units.height(); ++y)
-        for (int32_t x = 0; x < units.width(); ++x) {
-            const Unit* unit = units.item(x, y).get();
-            if (unit && unit != &self && unit->country_id == self.country_id && unit->id == self.id &&
-                unit->name == name)
-                return true;
-        }
-    return false;
-}
-
-} // namespace
-
-bool unit_name_free(const Game& game, const Unit& unit, const std::string& name)
-{
-    if (name == unit.name || name.empty()) return true;
-    const bool borne = is_transport(unit) ? other_transport_named(*game.campaign, unit, name)
-                                          : game.has_unit_name(unit.country_id, unit.id, name);
-    return !borne && !game.build_list_has_unit_name(unit.country_id, unit.id, name);
-}
-
-void rename_unit(Game& game, Unit& unit, const std::string& name)
-{
-    const std::string old_name = unit.name;
-    const int32_t country = unit.country_id, kind = unit.id;
-    if (!old_name.empty() && game.build_list_has_unit_name(country, kind, old_name)) {
-        if (name.empty())
-            game.remove_build_list_name(country, kind, old_name);
-        else
-            game.replace_build_list_name(country, kind, old_name, name);
-    } else if (!name.empty() && !game.build_list_has_unit_name(country, kind, name)) {
-        game.add_build_list_name(country, kind, name);
-    }
-    unit.set_name(name);
-}
 
 std::string RenameDialog::typed_with(const std::string& typed, int character)
 {

@@ -17,15 +17,7 @@
 
 namespace qvk {
 
-class Game;
 class Unit;
-
-// Whether the unit may be called `name`: its own name, no name at all (many units have none), or a name no
-// other unit of its country and kind bears and the country's build list does not hold for the kind.
-bool unit_name_free(const Game& game, const Unit& unit, const std::string& name);
-// The unit takes the name, and the build list of its country and kind with it: the old name's entry takes
-// the new name, or the new name is added once; a unit left without a name takes its old name off the list.
-void rename_unit(Game& game, Unit& unit, const std::string& name);
 
 class RenameDialog : public GameDialog {
 public:

@@ -11,6 +11,7 @@
 #include "model/unit.h"
 #include "model/unit_build_struct.h"
 #include "platform/raster_ops.h"
+#include "rules/commits/unit_improvement_commit.h"
 #include "rules/engine/unit_research_slots.h"
 #include "rules/game.h"
 #include "support/application_support.h"
@@ -65,16 +66,6 @@ static_assert(parts_in_order<UpgradeDialog::Part>(upgrade_dialog_parts));
 
 const DialogLayout UpgradeDialog::layout{.look = {"upgrade_dialog.bmp", "small_menu_buttons.bmp", {100, 36}},
                                          .parts = upgrade_dialog_parts};
-
-namespace {
-
-// A tank group's, air fleet's or bomber's picture follows its first level.
-bool picture_follows_first_level(int32_t kind)
-{
-    return kind >= UnitIdConstants::tank_group && kind <= UnitIdConstants::strategic_bombers;
-}
-
-} // namespace
 
 std::optional<int32_t> upgrade_level_area(int32_t unit_kind, int32_t level)
 {
@@ -151,17 +142,10 @@ bool UpgradeDialog::step_level(int32_t k, bool up)
     const int32_t next = up ? now + 1 : now - 1;
     if (up ? now >= max_level[k - 1] : now <= initial_level[k - 1]) return false;
     if (!unit) {
-        resource->set_resource_level(next);
+        step_upgrade_level(*resource, next);
         return true;
     }
-    if (k == 1)
-        unit->set_level_1(next);
-    else if (k == 2)
-        unit->set_level_2(next);
-    else
-        unit->set_level_3(next);
-    if (k == 1 && picture_follows_first_level(unit->id)) unit->set_index(unit->index + (up ? 1 : -1));
-    game_play_state(*main_window).game->set_updated_unit_research_values(*unit, false, false, base_cost());
+    step_upgrade_level(*game_play_state(*main_window).game, *unit, k, next, up, base_cost());
     return true;
 }
 
@@ -196,16 +180,11 @@ bool UpgradeDialog::upgrade()
     if (payer.mpp < cost) return false;
     if (!changed()) return true; // confirming the opening levels leaves the object as it stands
     MainWindow& w = *main_window;
-    if (unit) {
-        unit->set_action_points(0);
-        unit->set_strikes(0);
-        DialogHost(w).add_unit_and_update_fog_of_war_map(unit, selection_state(w).last_unit_position_selected);
-    } else {
-        const MapPosition& at = selection_state(w).last_resource_position_selected;
-        Campaign& campaign = *game_play_state(w).game->campaign;
-        campaign.resource_map.put(resource, at.x, at.y);
-    }
-    payer.set_mpp(payer.mpp - cost);
+    Game& game = *game_play_state(w).game;
+    if (unit)
+        commit_unit_upgrade(game, unit, selection_state(w).last_unit_position_selected, payer, cost);
+    else
+        commit_resource_upgrade(game, resource, selection_state(w).last_resource_position_selected, payer, cost);
     return true;
 }
 

@@ -43,12 +43,6 @@ public:
 
     // The engine's pause: a busy wait that handles no message.
     virtual void wait_milliseconds(int32_t milliseconds);
-    // A unit really arrives: on the unit map, and the side to move sees it (3 for its own units and for an
-    // enemy next to one of its units, else 1).
-    virtual void add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position);
-    // A unit really leaves: off the unit map, nothing left to hide there.
-    void remove_unit_and_update_fog_of_war_map(const MapPosition& position);
-
     // An explosion on the tile, frame by frame, with its sound.
     virtual void animate_explosion(const MapPosition& position);
     // The counter slides from `from` to the neighbouring `to`; the unit map ends as it was (a unit standing

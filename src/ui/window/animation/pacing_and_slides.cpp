@@ -7,6 +7,7 @@
 #include "rules/commits/combat_commit.h"
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_application.h"
+#include "rules/commits/unit_movement.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
@@ -53,17 +54,6 @@ SlideStep slide_step(const MapPosition& from, const MapPosition& to)
 } // namespace
 
 void AnimationEngine::wait_milliseconds(int32_t milliseconds) { qvk::wait_milliseconds(milliseconds); }
-
-void AnimationEngine::add_unit_and_update_fog_of_war_map(const std::shared_ptr<Unit>& unit, const MapPosition& position)
-{
-    guarded_window(*this, "add_unit_and_update_fog_of_war_map",
-                   [&] { place_unit_and_update_fog(*game, unit, position); });
-}
-
-void AnimationEngine::remove_unit_and_update_fog_of_war_map(const MapPosition& position)
-{
-    guarded_window(*this, "remove_unit_and_update_fog_of_war_map", [&] { remove_unit_and_clear_fog(*game, position); });
-}
 
 bool AnimationEngine::viewer_sees(const MapPosition& p) const
 {
@@ -128,9 +118,7 @@ void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const Map
         const Map<Fog>& fog = watching_fog_map();
         const SlideStep step = slide_step(from, to);
         if (step.steps == 0) return;
-        std::shared_ptr<Unit> resident = game->campaign->unit_map.item(from.x, from.y);
-        if (resident) remove_unit_and_update_fog_of_war_map(from);
-        game->add_unit(unit, from);
+        const std::shared_ptr<Unit> resident = stage_slide(*game, unit, from, true);
         const bool hidden_watch = (ai_turn || playing_replay) && game->options->fog_of_war;
         int32_t ox = 0, oy = 0;
         for (int32_t i = 1; i <= step.steps; ++i) {
@@ -143,8 +131,7 @@ void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const Map
             if (visible) draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::slide, fog);
             draw_map_entry_to_screen_from_buffer(from, ox, oy);
         }
-        game->remove_unit(from);
-        if (resident) add_unit_and_update_fog_of_war_map(resident, from);
+        clear_slide_stage(*game, from, resident);
     });
 }
 
@@ -156,7 +143,7 @@ void AnimationEngine::animate_air_unit_slide(const std::shared_ptr<Unit>& unit, 
         if (from == to) return;
         const MapView view = map_view();
         const Point f = tile_centre(view, from.x, from.y), t = tile_centre(view, to.x, to.y);
-        game->add_unit(unit, from);
+        stage_slide(*game, unit, from, false);
         int32_t ox = 0, oy = 0;
         for (const SlideIncrement& step : air_slide_increments(t.x - f.x, t.y - f.y)) {
             wait_milliseconds(3);
@@ -166,7 +153,7 @@ void AnimationEngine::animate_air_unit_slide(const std::shared_ptr<Unit>& unit, 
             draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::air_slide, watching_fog_map());
             draw_map_entry_to_screen_from_buffer(from, ox, oy);
         }
-        game->remove_unit(from);
+        clear_slide_stage(*game, from, nullptr);
     });
 }
 

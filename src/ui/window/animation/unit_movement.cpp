@@ -2,12 +2,10 @@
 #include "rules/commits/unit_movement.h"
 #include "model/campaign.h"
 #include "model/unit.h"
-#include "rules/commits/placement_commit.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/failure.h"
 #include "support/unit_ids.h"
-#include "support/unit_pictures.h"
 #include "window/animation/animation_engine.h"
 
 namespace qvk {
@@ -48,22 +46,21 @@ void AnimationEngine::replay_unit_redrawn(const Unit& unit, const MapPosition& p
 void AnimationEngine::animate_air_unit_movement(const MapPosition& from, const MapPosition& to)
 {
     guarded_window(*this, "animate_air_unit_movement", [&] {
-        std::shared_ptr<Unit> unit = game->campaign->unit_map.item(from.x, from.y);
-        if (!unit) return;
-        const bool paratroops = unit->id == U::paratroops;
-        if (three_d_units && paratroops) unit->set_index(unit_picture(sprite_row(*unit), unit_pictures_per_row));
-        draw_map_layers_on_map_surface();
-        draw_map_entry_to_screen(from);
-        if (!fast_replay()) wait_milliseconds(250);
-        const bool heard = !game->options->fog_of_war || !(ai_turn || playing_replay) ||
-                           game->campaign->ai_fog_of_war_map.item(from.x, from.y) != Fog::hidden;
-        if (sound_effects && heard && !fast_replay() && sound) sound->play_movement_sound(*unit, paratroops);
-        UnitMapWalk(*game, unit).leave(from);
-        draw_map_layers_on_map_surface();
-        draw_map_surface_to_buffer();
-        if (!fast_replay()) animate_air_unit_slide(unit, from, to);
-        add_unit_and_update_fog_of_war_map(unit, to);
-        if (!(from == to)) remove_unit_and_update_fog_of_war_map(from);
+        auto taking_off = [&](const Unit& unit) {
+            draw_map_layers_on_map_surface();
+            draw_map_entry_to_screen(from);
+            if (!fast_replay()) wait_milliseconds(250);
+            const bool heard = !game->options->fog_of_war || !(ai_turn || playing_replay) ||
+                               game->campaign->ai_fog_of_war_map.item(from.x, from.y) != Fog::hidden;
+            if (sound_effects && heard && !fast_replay() && sound)
+                sound->play_movement_sound(unit, unit.id == U::paratroops);
+        };
+        auto flying = [&](const std::shared_ptr<Unit>& unit) {
+            draw_map_layers_on_map_surface();
+            draw_map_surface_to_buffer();
+            if (!fast_replay()) animate_air_unit_slide(unit, from, to);
+        };
+        fly_unit(*game, from, to, three_d_units, taking_off, flying);
     });
 }
 

@@ -5,6 +5,7 @@
 // where the map is drawn, so what the game keeps depends on where the view has been. Saved games and the
 // computer rely on that, so it stays.
 #include "model/sub.h"
+#include "rules/commits/spotting_commit.h"
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/failure.h"
@@ -131,15 +132,7 @@ void GameDrawWindow::draw_raiders_on_map_surface()
         walk_view_positions([&](int32_t x, int32_t y) {
             const auto* raider = dynamic_cast<const Unit*>(c.raider_map.item(x, y).get());
             if (!raider || !game->enemy_unit(*raider)) return;
-            const Unit* here = unit_at(x, y);
-            const bool observed =
-                (here && game->friendly_unit(*here)) || fog.item(x, y) == Fog::spotted ||
-                fog.item(x, y) == Fog::full_view ||
-                game->adjacent_units(1, MapPosition(x, y), TileKind::water, TileKind::water, false, false);
-            if (observed)
-                c.raider_map.put(nullptr, x, y);
-            else
-                draw_raider_marker(*raider, x, y);
+            if (!forget_observed_raider(*game, fog, MapPosition(x, y))) draw_raider_marker(*raider, x, y);
         });
     });
 }
@@ -153,23 +146,7 @@ void GameDrawWindow::draw_intelligence_spotted_units_on_map_surface()
         walk_view_positions([&](int32_t x, int32_t y) {
             const auto* reported = dynamic_cast<const Unit*>(c.intelligence_map.item(x, y).get());
             if (!reported || !game->enemy_unit(*reported)) return;
-            const MapPosition p(x, y);
-            const Unit* here = unit_at(x, y);
-            auto next_to = [&](TypeId medium, TypeId kind) {
-                return game->adjacent_units(1, p, medium, kind, false, false);
-            };
-            const bool settled =
-                (here && game->friendly_unit(*here)) || c.fog_of_war_map.item(x, y) == Fog::full_view ||
-                (reported->type_id == TypeId::land &&
-                 (next_to(TileKind::land, TileKind::land) || next_to(TileKind::land, TileKind::water))) ||
-                (reported->type_id == TypeId::water &&
-                 (next_to(TileKind::water, TileKind::water) || next_to(TileKind::water, TileKind::land)));
-            if (settled) {
-                c.intelligence_map.put(nullptr, x, y);
-            } else {
-                fog_changed = fog_changed || c.fog_of_war_map.item(x, y) != Fog::spotted;
-                c.fog_of_war_map.write(x, y) = Fog::spotted;
-            }
+            settle_intelligence_report(*game, MapPosition(x, y), fog_changed);
         });
         // Of what this walk writes the unit layer reads only the fog: with the fog as its last pass saw it, the
         // layer would ask for that pass's copies again.

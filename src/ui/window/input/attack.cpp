@@ -174,8 +174,7 @@ void MainWindow::attack_with_selected_unit(int keys, int x, int y, const MapPosi
         // the reactions and no attack follows.
         if (attack_case == 1 && attacker->type_id == TypeId::land) {
             if (attacker_id != U::hq && is_major_country_id(attacker->country_id) && unit_moved_to_position)
-                game->update_hq_attached_unit_list_with_new_unit_position(
-                    last_unit_position_selected, *unit_moved_to_position, attacker->country_id);
+                relist_in_hq_lists(*game, *attacker, last_unit_position_selected, *unit_moved_to_position);
             animate_tile_control_update_after_land_unit_move(path_of_last_move());
             if (!(debug_animation && playing_replay)) {
                 draw_map_layers_on_map_surface();

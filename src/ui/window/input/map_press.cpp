@@ -11,11 +11,13 @@
 #include "model/unit_kinds.h"
 #include "model/weather.h"
 #include "rules/commits/move_commit.h"
+#include "rules/commits/placement_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "rules/commits/transport_commit.h"
 #include "rules/movement/boarding_rules.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
+#include "support/failure.h"
 #include "support/months_and_seasons.h"
 #include "support/options.h"
 #include "support/resource_ids.h"
@@ -200,9 +202,7 @@ void MainWindow::select_unit_for_orders(const MapPosition& pos)
                              (unit->type_id == TypeId::water && weather && campaign.season == Season::winter &&
                               weather->sea == SeaState::ice);
         if (blocked) {
-            const auto grounded = deep_copy(unit);
-            grounded->set_action_points(0);
-            grounded->set_strikes(0);
+            const auto grounded = unit_with_action_points(*unit, 0, 0);
             unit_movement_list = game->calculate_unit_movement_range_list(*grounded, pos, PositionList{});
         } else {
             unit_movement_list = game->calculate_unit_movement_range_list(*unit, pos, PositionList{});
@@ -227,13 +227,11 @@ void MainWindow::show_selected_unit(const MapPosition& pos, bool after_move)
 void MainWindow::place_new_unit(int keys, int x, int y, const MapPosition& pos)
 {
     if (!position_listed(unit_purchase_placement_list, pos)) return on_right_button_down(keys, x, y);
-    Campaign& campaign = *game->campaign;
     const std::shared_ptr<Unit> chosen = new_unit_to_place();
     if (!chosen) return on_right_button_down(keys, x, y);
-    const std::shared_ptr<Unit> unit = unit_placed_from_purchase(campaign, *chosen);
     remove_placed_unit_from_production_list();
     change_cursot_to_wait();
-    add_unit_and_update_fog_of_war_map(unit, pos);
+    guarded_window(*this, "place_new_unit", [&] { place_bought_unit(*game, *chosen, pos); });
     verify_mirror_status_of_unit_map();
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
@@ -261,16 +259,12 @@ void MainWindow::finish_operational_move(int x, int y, const MapPosition& pos)
             s->play_operational_movement_sound();
     }
     change_cursot_to_wait();
-    const std::shared_ptr<Unit> moved = unit_after_operational_move(*game, *unit);
-    add_unit_and_update_fog_of_war_map(moved, pos);
     auto redraw = [&] {
         verify_mirror_status_of_unit_map();
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
     };
-    redraw();
-    game->clear_hq_attached_unit_list_of_old_unit_position(from, unit->country_id);
-    remove_unit_and_update_fog_of_war_map(from);
+    guarded_window(*this, "finish_operational_move", [&] { commit_operational_move(*game, from, pos, redraw); });
     redraw();
     reset_lists_and_flags();
     redraw();
@@ -298,14 +292,16 @@ void MainWindow::finish_unloading(int x, int y, const MapPosition& pos)
     const std::shared_ptr<Unit> cargo = transport->unit;
     record_action(ReplayAction::landing, from, pos, 0);
     change_cursot_to_wait();
-    const Landing ashore = unload_cargo(*game, *transport, from, pos);
-    for (const int32_t strength : ashore.strengths_after_casualties)
-        record_action(ReplayAction::landing, std::nullopt, std::nullopt, strength);
-    add_unit_and_update_fog_of_war_map(cargo, pos);
-    reset_lists_and_flags();
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    remove_unit_and_update_fog_of_war_map(from);
+    Landing ashore;
+    guarded_window(*this, "finish_unloading", [&] {
+        ashore = set_cargo_ashore(*game, from, pos, [&](const Landing& landing) {
+            for (const int32_t strength : landing.strengths_after_casualties)
+                record_action(ReplayAction::landing, std::nullopt, std::nullopt, strength);
+            reset_lists_and_flags();
+            draw_map_layers_on_map_surface();
+            draw_map_to_screen();
+        });
+    });
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     if (!ashore.casualties()) {

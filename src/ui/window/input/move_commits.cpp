@@ -11,7 +11,6 @@
 #include "support/constant_texts.h"
 #include "support/failure.h"
 #include "support/options.h"
-#include "support/unit_pictures.h"
 #include "support/vorn_delay.h"
 #include "window/main_window.h"
 
@@ -44,10 +43,7 @@ void MainWindow::commit_last_unit_moved()
         const auto paratroops = std::dynamic_pointer_cast<Paratroops>(u);
         const bool dropping = paratroops && paratroops->prepared;
         if (u) commit_unit_move_end(*game, *u, d);
-        if (u && three_d_units && dropping) {
-            const int32_t c = nation_set(*u);
-            u->set_index(unit_kind_picture(c, u->id));
-        }
+        if (u && three_d_units && dropping) show_landed_picture(*game, *u);
         PositionList landing;
         if (dropping) {
             const int32_t n = land_paratroops(*game, *paratroops, d);
@@ -92,7 +88,7 @@ void MainWindow::commit_last_unit_moved()
             animate_tile_control_update_after_land_unit_move(path);
             tiles_changed = true;
         } else if (dropping) {
-            paratroops->prepared = false;
+            end_drop(*paratroops);
             animate_tile_control_update_after_land_unit_move(landing);
             tiles_changed = true;
         }

@@ -9,9 +9,11 @@
 #include "model/transport.h"
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
+#include "rules/commits/move_commit.h"
 #include "rules/commits/transport_commit.h"
 #include "rules/movement/boarding_rules.h"
 #include "support/constant_texts.h"
+#include "support/failure.h"
 #include "support/options.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -72,29 +74,29 @@ void MainWindow::put_to_sea(bool amphibious)
         draw_map_to_screen();
         pay_movement_cost(*game, *land_unit, entry);
         const std::string type_text = unit_type_text(*this).item(land_unit->id);
-        const std::shared_ptr<Transport> transport =
-            transport_for_voyage(*game, land_unit, *start, amphibious,
-                                 land_unit->name.empty() ? type_text : land_unit->name + " " + type_text);
-        add_unit_and_update_fog_of_war_map(transport, *start);
-        if (options.email || options.network) {
-            auto record = std::make_shared<ReplayStruct>();
-            record->start_position = std::make_shared<MapPosition>(at);
-            record->end_position = std::make_shared<MapPosition>(*start);
-            record->type = amphibious ? ReplayAction::amphibious_embarkation : ReplayAction::embarkation;
-            replay_list.extend(record);
-        }
-        const bool contact = game->adjacent_hidden_unit(*start, TileKind::water, TileKind::land_and_water, Fog::hidden);
-        const std::shared_ptr<MapPosition> enemy_at =
-            contact
-                ? game->adjacent_hidden_unit_position(*start, TileKind::water, TileKind::land_and_water, Fog::hidden)
-                : nullptr;
-        animate_spotted_enemy_units(*start);
-        animate_spotted_enemy_resources(*start);
-        verify_mirror_status_of_unit_map();
-        draw_map_layers_on_map_surface();
-        draw_map_entry_to_screen(*start);
-        game->clear_hq_attached_unit_list_of_old_unit_position(at, land_unit->country_id);
-        remove_unit_and_update_fog_of_war_map(at);
+        const std::string name = land_unit->name.empty() ? type_text : land_unit->name + " " + type_text;
+        std::shared_ptr<MapPosition> enemy_at;
+        guarded_window(*this, "put_to_sea", [&] {
+            commit_embarkation(*game, at, *start, amphibious, name, [&] {
+                if (options.email || options.network) {
+                    auto record = std::make_shared<ReplayStruct>();
+                    record->start_position = std::make_shared<MapPosition>(at);
+                    record->end_position = std::make_shared<MapPosition>(*start);
+                    record->type = amphibious ? ReplayAction::amphibious_embarkation : ReplayAction::embarkation;
+                    replay_list.extend(record);
+                }
+                const bool contact =
+                    game->adjacent_hidden_unit(*start, TileKind::water, TileKind::land_and_water, Fog::hidden);
+                if (contact)
+                    enemy_at = game->adjacent_hidden_unit_position(*start, TileKind::water, TileKind::land_and_water,
+                                                                   Fog::hidden);
+                animate_spotted_enemy_units(*start);
+                animate_spotted_enemy_resources(*start);
+                verify_mirror_status_of_unit_map();
+                draw_map_layers_on_map_surface();
+                draw_map_entry_to_screen(*start);
+            });
+        });
         verify_mirror_status_of_unit_map();
         if (enemy_at) {
             const Unit& enemy = *campaign.unit_map.item(enemy_at->x, enemy_at->y);
@@ -111,8 +113,7 @@ void MainWindow::put_to_sea(bool amphibious)
                     game->calculate_estimated_defender_losses(*enemy_at, *start, true, false, true)) {
                 animate_unit_combat_and_tile_control_update(*enemy_at, *start,
                                                             {.hidden_enemy_contact = true, .defensive_fire = true});
-                if (const std::shared_ptr<Unit>& placed = campaign.unit_map.item(start->x, start->y))
-                    placed->set_action_points(0);
+                stop_unit_on(*game, *start);
             }
         }
         change_cursor_to_default();

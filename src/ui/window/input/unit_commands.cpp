@@ -23,15 +23,12 @@
 #include "support/failure.h"
 #include "support/options.h"
 #include "support/unit_ids.h"
-#include "support/unit_pictures.h"
 #include "window/input/menu_command_ids.h"
 #include "window/main_window.h"
 
 namespace qvk {
 
 using Command = MenuCommandIds;
-
-using U = UnitIdConstants;
 
 namespace {
 
@@ -183,9 +180,9 @@ void MainWindow::run_unit_command(int command_id)
     case Command::sub_hunt:
     case Command::sub_silent: {
         const int32_t mode = command_id == Command::sub_hunt ? SubModeConstants::hunt : SubModeConstants::silent;
-        unit_of<Sub>(campaign, selected)->mode = mode;
-        if (unit->action_points > 0 && options.email && last_campaign)
-            if (auto kept = unit_of<Sub>(*last_campaign, selected)) kept->mode = mode;
+        order_unit_mode(campaign, selected, mode);
+        if (unit->action_points > 0 && options.email && last_campaign && unit_of<Sub>(*last_campaign, selected))
+            order_unit_mode(*last_campaign, selected, mode);
         change_cursot_to_wait();
         redraw_after_unit_command(false);
         break;
@@ -198,44 +195,32 @@ void MainWindow::run_unit_command(int command_id)
     case Command::hq_manual: {
         constexpr int air_modes[] = {AirModeConstants::automatic, AirModeConstants::intercept, AirModeConstants::escort,
                                      AirModeConstants::ground};
-        if (command_id <= Command::air_ground_attack && std::dynamic_pointer_cast<AirFleet>(unit))
-            unit_of<AirFleet>(campaign, selected)->mode = air_modes[command_id - Command::automatic_mode];
-        else if (command_id <= Command::air_ground_attack && std::dynamic_pointer_cast<Carrier>(unit))
-            unit_of<Carrier>(campaign, selected)->mode = air_modes[command_id - Command::automatic_mode];
-        else if (command_id == Command::automatic_mode || command_id >= Command::hq_automatic_assisted)
-            unit_of<Hq>(campaign, selected)->mode = command_id == Command::automatic_mode ? HqModeConstants::automatic
-                                                    : command_id == Command::hq_automatic_assisted
-                                                        ? HqModeConstants::automatic_assisted
-                                                        : HqModeConstants::manual;
+        const bool flies = std::dynamic_pointer_cast<AirFleet>(unit) || std::dynamic_pointer_cast<Carrier>(unit);
+        if (command_id <= Command::air_ground_attack && flies)
+            order_unit_mode(campaign, selected, air_modes[command_id - Command::automatic_mode]);
+        else if ((command_id == Command::automatic_mode || command_id >= Command::hq_automatic_assisted) &&
+                 unit_of<Hq>(campaign, selected))
+            order_unit_mode(campaign, selected,
+                            command_id == Command::automatic_mode          ? HqModeConstants::automatic
+                            : command_id == Command::hq_automatic_assisted ? HqModeConstants::automatic_assisted
+                                                                           : HqModeConstants::manual);
         change_cursot_to_wait();
         redraw_after_unit_command(false);
         break;
     }
     case Command::prepare_drop: {
-        Paratroops& paratroops = *unit_of<Paratroops>(campaign, selected);
-        paratroops.prepared = !paratroops.prepared;
-        const int32_t left = paratroops.prepared ? 0 : paratroops.action_points > 0 ? 1 : 0;
-        paratroops.set_action_points(left);
-        paratroops.set_strikes(left);
+        toggle_drop_preparation(*unit_of<Paratroops>(campaign, selected));
         redraw_after_unit_command(false);
         break;
     }
     case Command::fortify: {
         Engineers& engineers = *unit_of<Engineers>(campaign, selected);
         if (engineers.fortification_start_date) {
-            engineers.fortification_edge_id = 0;
-            engineers.fortification_start_date = nullptr;
-            if (engineers.action_points > 0) {
-                engineers.set_action_points(1);
-                engineers.set_strikes(1);
-            }
+            stop_fortification_work(engineers);
         } else {
             std::optional<int32_t> edge;
             dialog([&] { edge = run_fortify_dialog(); });
-            if (edge) {
-                engineers.fortification_edge_id = *edge;
-                engineers.fortification_start_date = std::make_shared<Date>(campaign.date);
-            }
+            if (edge) start_fortification_work(engineers, *edge, campaign.date);
         }
         redraw_after_unit_command(false);
         break;
@@ -243,15 +228,7 @@ void MainWindow::run_unit_command(int command_id)
     case Command::attach:
     case Command::detach: {
         change_cursot_to_wait();
-        const MapPosition& attached = unit_attach_detach_position;
-        const Unit& member = *campaign.unit_map.item(attached.x, attached.y);
-        game->clear_hq_attached_unit_list_of_old_unit_position(attached, member.country_id);
-        if (command_id == Command::attach)
-            unit_of<Hq>(campaign, selected)->attached_unit_list.extend(std::make_shared<MapPosition>(attached));
-        if (campaign.axis_turn)
-            game->calculate_axis_hq_attachment_range_lists();
-        else
-            game->calculate_allied_hq_attachment_range_lists();
+        change_hq_attachment(*game, unit_attach_detach_position, command_id == Command::attach ? &selected : nullptr);
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
         change_cursor_to_default();
@@ -306,15 +283,7 @@ void MainWindow::undo_last_move()
     const MapPosition to = *unit_moved_to_position, from = last_unit_position_selected;
     const std::shared_ptr<Unit> unit = campaign.unit_map.item(to.x, to.y);
     if (!unit) return;
-    remove_unit_and_update_fog_of_war_map(to);
-    add_unit_and_update_fog_of_war_map(unit, from);
-    if (three_d_units) {
-        auto paratroops = std::dynamic_pointer_cast<Paratroops>(unit);
-        const int32_t k = nation_set(*unit);
-        if (paratroops && paratroops->prepared && k > 0) unit->set_index(unit_kind_picture(k, unit->id));
-    }
-    if (std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != U::hq)
-        game->update_hq_attached_unit_list_with_new_unit_position(to, from, unit->country_id);
+    guarded_window(*this, "undo_last_move", [&] { undo_unit_move(*game, to, from, three_d_units); });
     unit_moved = false;
     selected_unit_is_moveable = true;
     unit_controlled_movement_list.wipe_out();

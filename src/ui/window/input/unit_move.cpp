@@ -12,7 +12,10 @@
 #include "model/unit_kinds.h"
 #include "platform/keys.h"
 #include "platform/message_loop.h"
+#include "rules/commits/failed_drop.h"
+#include "rules/commits/move_commit.h"
 #include "support/constant_texts.h"
+#include "support/failure.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
@@ -64,10 +67,11 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
     if (is_key_down(control_key) && !flies(*unit) && w + unit_controlled_movement_weight < unit->action_points &&
         !at_last_step) {
         unit_controlled_movement_weight += w;
-        copy->set_action_points(copy->action_points - unit_controlled_movement_weight);
+        const std::shared_ptr<Unit> on_its_way =
+            unit_with_action_points(*unit, unit->action_points - unit_controlled_movement_weight, unit->strikes);
         append_leg(unit_controlled_movement_list, game->calculate_shortest_unit_movement_path(
-                                                      *copy, range_start, pos, unit_movement_list, false, false));
-        unit_movement_list = game->calculate_unit_movement_range_list(*copy, pos, unit_controlled_movement_list);
+                                                      *on_its_way, range_start, pos, unit_movement_list, false, false));
+        unit_movement_list = game->calculate_unit_movement_range_list(*on_its_way, pos, unit_controlled_movement_list);
         draw_map_layers_on_map_surface();
         draw_map_surface_to_buffer();
         draw_unit_controlled_movement_path_to_buffer();
@@ -122,8 +126,7 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
         animate_air_unit_movement(from, to);
     else
         animate_unit_movement(path);
-    if (!(drop && unit_permanently_moved) && std::dynamic_pointer_cast<LandUnit>(unit) && unit->id != U::hq)
-        game->update_hq_attached_unit_list_with_new_unit_position(from, to, unit->country_id);
+    if (!(drop && unit_permanently_moved)) follow_unit_in_hq_lists(*game, *unit, from, to);
 
     std::shared_ptr<MapPosition> contact_at, naval_defender_at;
     if (!(drop && unit_permanently_moved)) {
@@ -220,59 +223,36 @@ void MainWindow::move_selected_unit(int keys, int x, int y, const MapPosition& p
 void MainWindow::failed_drop(Paratroops& paratroops, const MapPosition& own_tile, const MapPosition& drop_tile,
                              const std::shared_ptr<Unit>& contact)
 {
-    Campaign& campaign = *game->campaign;
     draw_unit_selection_highlight_on_map_surface(drop_tile);
     draw_map_to_screen();
     if (contact) show_splash_message(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), contact->country_id);
     wait_milliseconds(500);
-    // Both back where they stood for the estimate, then the paratroops at the drop tile.
-    const std::shared_ptr<Unit> dropped = campaign.unit_map.item(drop_tile.x, drop_tile.y);
-    if (dropped.get() == &paratroops) {
-        game->remove_unit(drop_tile);
-        if (contact) game->add_unit(contact, drop_tile);
-        game->add_unit(dropped, own_tile);
-    }
-    const std::shared_ptr<Unit> own = campaign.unit_map.item(own_tile.x, own_tile.y);
-    const int32_t loss = game->calculate_estimated_defender_losses(drop_tile, own_tile, true, false, true);
-    const int32_t left = paratroops.strength - loss;
+    const std::shared_ptr<Unit> dropped = game->campaign->unit_map.item(drop_tile.x, drop_tile.y);
+    int32_t left = 0;
+    guarded_window(*this, "failed_drop", [&] { left = failed_drop_survivors(*game, own_tile, drop_tile, contact); });
     record_action(ReplayAction::move, std::nullopt, std::nullopt, left, ReplayStruct::failed_drop_survivors);
-    game->remove_unit(drop_tile);
-    game->remove_unit(own_tile);
-    game->add_unit(own, drop_tile);
     draw_unit_selection_highlight_on_map_surface(drop_tile);
     draw_map_to_screen();
-    const bool room = game->adjacent_empty_tile(drop_tile, TileKind::land, TileKind::land, false);
-    if (left < 1 || !room) {
+    const std::string type = unit_type_text(*this).item(paratroops.id);
+    FailedDropSteps steps;
+    steps.shattered = [&](const Unit&) {
         wait_milliseconds(500);
-        const std::string type = unit_type_text(*this).item(paratroops.id);
         const std::string name = paratroops.name.empty() ? type : paratroops.name;
         show_splash_message(2000, name + " " + localized_text("#SHATTERED="), paratroops.country_id);
         activity_summary_list.extend(name + " " + localized_text("#SHATTERED=") +
                                      std::to_string(paratroops.country_id));
-        if (contact) {
-            const int32_t year = campaign.date.year() % 100;
-            contact->battle_honours.extend((paratroops.name.empty() ? type : paratroops.name + " " + type) + "\t'" +
-                                           (year < 10 ? "0" : "") + std::to_string(year));
-        }
-        game->remove_unit(drop_tile);
-    } else {
-        paratroops.set_strength(left);
-    }
-    animate_explosion(drop_tile);
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    wait_milliseconds(500);
-    const std::shared_ptr<Unit> survivor = campaign.unit_map.item(drop_tile.x, drop_tile.y);
-    if (survivor) game->remove_unit(drop_tile);
-    if (contact) game->add_unit(contact, drop_tile);
-    if (left >= 1 && room && survivor) {
-        const MapPosition landing =
-            *game->adjacent_empty_tile_position(drop_tile, TileKind::land, TileKind::land, false);
-        unit_moved_to_position = landing;
-        add_unit_and_update_fog_of_war_map(survivor, landing);
-    } else {
-        campaign.fog_of_war_map.put(Fog::spotted, drop_tile.x, drop_tile.y);
-    }
+    };
+    steps.exploded = [&](const MapPosition& tile) {
+        animate_explosion(tile);
+        draw_map_layers_on_map_surface();
+        draw_map_to_screen();
+        wait_milliseconds(500);
+    };
+    guarded_window(*this, "failed_drop", [&] {
+        if (const std::optional<MapPosition> landing =
+                commit_failed_drop(*game, steps, dropped, contact, drop_tile, left, type))
+            unit_moved_to_position = *landing;
+    });
 }
 
 } // namespace qvk

@@ -1,6 +1,7 @@
-#include "dialogs/research/research_funding.h"
+#include "rules/commits/chit_commit.h"
 
 #include "model/country.h"
+#include "model/diplomacy.h"
 #include "model/research.h"
 
 namespace qvk {
@@ -52,6 +53,13 @@ void return_chit(Country& country, int area)
     const int refund = chit_refund(country, area);
     research.chit_array.put(research.chit_array.item(area) - 1, area);
     country.set_mpp(country.mpp + refund);
+}
+
+void buy_diplomacy_chit(Country& major, int country_id, int cost)
+{
+    Diplomacy& d = *major.diplomacy;
+    d.chit_array.put(d.chits_on(country_id) + 1, country_id);
+    major.set_mpp(major.mpp - cost);
 }
 
 } // namespace qvk

@@ -1,5 +1,5 @@
-// Funding research chit by chit: what a purchase or a return of one chit in an area asks of the country,
-// and what it does to the chits and the MPP.
+// Funding research and diplomacy chit by chit: what a purchase or a return of one research chit in an area
+// asks of the country, and what it does to the chits and the MPP; a diplomacy chit bought for a country.
 #pragma once
 
 #include <string_view>
@@ -28,5 +28,8 @@ std::string_view chit_refusal_text_key(ChitRefusal refusal);
 void buy_chit(Country& country, int area);
 void return_chit(Country& country, int area);
 int chit_refund(const Country& country, int area);
+
+// The major buys a diplomacy chit in the country `country_id` for `cost` MPP.
+void buy_diplomacy_chit(Country& major, int country_id, int cost);
 
 } // namespace qvk
