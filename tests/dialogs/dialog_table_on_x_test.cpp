@@ -285,7 +285,7 @@ TEST_F(DialogTableOnXChild, TheDialogsOverTheGameScreen)
     ASSERT_FALSE(names_drawn.empty());
     const std::string longest = *std::max_element(names_drawn.begin(), names_drawn.end(),
                                                   [](const auto& a, const auto& b) { return a.size() < b.size(); });
-    for (const Rect& box : {layout.unit_name_text_rectangle(), layout.defender_name_text_rectangle()})
+    for (const Rect& box : {layout.unit_box_line(UnitBoxLine::name), layout.defender_box_line(UnitBoxLine::name)})
         EXPECT_TRUE(std::any_of(drawn_texts.begin(), drawn_texts.end(),
                                 [&](const DrawnText& t) {
                                     // At the line's place, its right end cut where the box's picture ends first.

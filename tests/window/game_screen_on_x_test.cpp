@@ -120,10 +120,10 @@ void check_game_screen(testing::X& x, GameDrawWindow& window, int32_t width, int
         EXPECT_EQ(server.get_pixel(at.x + 2, at.y + 2), bitmap->pixel(2, 2));
     // The unit box: the unit's name and values in the side's white, the info bar's name of the unit.
     const ScreenLayout layout = window.screen_layout();
-    EXPECT_TRUE(has_colour(server, layout.unit_name_text_rectangle(), white_color));
-    EXPECT_TRUE(has_colour(server, layout.unit_strength_text_rectangle(), white_color));
-    EXPECT_TRUE(has_colour(server, layout.unit_supply_text_rectangle(), white_color) ||
-                has_colour(server, layout.unit_supply_text_rectangle(), medium_grey_font_color));
+    EXPECT_TRUE(has_colour(server, layout.unit_box_line(UnitBoxLine::name), white_color));
+    EXPECT_TRUE(has_colour(server, layout.unit_box_line(UnitBoxLine::left_first), white_color));
+    EXPECT_TRUE(has_colour(server, layout.unit_box_line(UnitBoxLine::left_second), white_color) ||
+                has_colour(server, layout.unit_box_line(UnitBoxLine::left_second), medium_grey_font_color));
     EXPECT_TRUE(has_colour(server, layout.info_bar_left_text_rectangle(), white_color));
     EXPECT_TRUE(has_colour(server, layout.info_bar_middle_text_rectangle(), white_color));
     // With a moveable unit the column shows one button, in slot 3; the others are blank.

@@ -59,19 +59,19 @@ TEST_F(PanelLines, TheNameLineShowsTheUnitsOwnNameOnlyInFullView)
     const std::string type = name_of(unit_type_text(window), u.id);
     const std::string of_country = " (" + name_of(country_text(window), u.country_id) + ")";
     u.name = "";
-    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, type + of_country);
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::name].text, type + of_country);
     u.name = "Seventh";
-    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::name].text, "Seventh " + type + of_country);
     window.game->options->fog_of_war = true;
     for (int fog : {1, 2}) {
         campaign().fog_of_war_map.write(p.x, p.y) = static_cast<Fog>(fog);
-        EXPECT_EQ(window.unit_lines(u, p, false)[0].text, type + of_country) << fog;
+        EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::name].text, type + of_country) << fog;
     }
     campaign().fog_of_war_map.write(p.x, p.y) = Fog::full_view;
-    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh " + type + of_country);
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::name].text, "Seventh " + type + of_country);
     const int32_t kind = u.id;
     u.id = 20; // a named transport shows its name without its type
-    EXPECT_EQ(window.unit_lines(u, p, false)[0].text, "Seventh" + of_country);
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::name].text, "Seventh" + of_country);
     u.id = kind;
 }
 
@@ -91,14 +91,15 @@ TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
             const auto& u = campaign().unit_map.item(x, y);
             if (!u) continue;
             own_side(*u, true);
-            const std::string whole = " " + window.unit_lines(*u, MapPosition(x, y), false)[0].text;
+            const std::string whole = " " + window.unit_lines(*u, MapPosition(x, y), false)[UnitBoxLine::name].text;
             for (const bool defender : {false, true}) {
                 drawn.clear();
                 if (defender)
                     window.draw_defender_text_to_screen(x, y);
                 else
                     window.draw_unit_text_to_screen(x, y);
-                const Rect box = defender ? layout.defender_name_text_rectangle() : layout.unit_name_text_rectangle();
+                const Rect box =
+                    defender ? layout.defender_box_line(UnitBoxLine::name) : layout.unit_box_line(UnitBoxLine::name);
                 // Its place, cut at the right where the box's picture ends first.
                 const auto line = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) {
                     return t.rectangle.left == box.left && t.rectangle.top == box.top && !t.text.empty();
@@ -123,12 +124,12 @@ TEST_F(PanelLines, EveryNameLineOfTheSampleCampaignIsWrittenWholeInItsBox)
         }
     watch_drawn_texts({});
     EXPECT_GT(lines, 200);
-    EXPECT_GT(widest, layout.unit_name_text_rectangle().width()) << "no name needed the smaller letters";
+    EXPECT_GT(widest, layout.unit_box_line(UnitBoxLine::name).width()) << "no name needed the smaller letters";
     EXPECT_GT(smaller, 0);
     EXPECT_LT(cut, lines / 20) << "most names stand whole in the defender's box too";
     own_side(unit_at(widest_at), true);
     window.draw_unit_text_to_screen(widest_at.x, widest_at.y);
-    const Rect box = layout.unit_name_text_rectangle();
+    const Rect box = layout.unit_box_line(UnitBoxLine::name);
     const Bitmap& screen = *window.client_dc->bitmap();
     // The unit box stands in the bottom panel: copy from the map's lower edge down to the screen's.
     Bitmap unit_box(box.right + 20 - layout.px(), std::min(110, screen.height() - window.game_rect.bottom));
@@ -160,7 +161,7 @@ TEST_F(PanelLines, ActionPointsSupplyAndMoraleLines)
         u.action_points = c.action_points;
         values.ap = c.maximum;
         u.supply = c.supply;
-        EXPECT_EQ(window.unit_lines(u, p, false)[3].text, c.line);
+        EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::left_third].text, c.line);
     }
     // A move not yet final has used the points: the unit box shows none left where it ended, the defender's
     // box and the unit's other tiles what the unit holds.
@@ -168,27 +169,30 @@ TEST_F(PanelLines, ActionPointsSupplyAndMoraleLines)
     values.ap = 4;
     window.unit_moved = true;
     window.unit_moved_to_position = p;
-    EXPECT_EQ(window.unit_lines(u, p, false)[3].text, ap + "0 (4)");
-    EXPECT_EQ(window.unit_lines(u, p, true)[3].text, ap + "4");
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::left_third].text, ap + "0 (4)");
+    EXPECT_EQ(window.unit_lines(u, p, true)[UnitBoxLine::left_third].text, ap + "4");
     window.unit_moved_to_position = MapPosition(p.x + 2, p.y);
-    EXPECT_EQ(window.unit_lines(u, p, false)[3].text, ap + "4");
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::left_third].text, ap + "4");
     window.unit_moved = false;
     window.unit_moved_to_position.reset();
     // Supply 5 and morale 50% are low, grey; 6 and 51% keep the side's colour.
     for (auto [supply, grey] : {std::pair{5, true}, std::pair{6, false}}) {
         u.supply = supply;
-        EXPECT_EQ(window.unit_lines(u, p, false)[2].color, grey ? medium_grey_font_color : white_color) << supply;
+        EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::left_second].color,
+                  grey ? medium_grey_font_color : white_color)
+            << supply;
     }
     for (auto [morale, grey] : {std::pair{5.0f, true}, std::pair{5.1f, false}}) {
         u.morale = morale;
-        const auto line = window.unit_lines(u, p, false)[5];
+        const auto line = window.unit_lines(u, p, false)[UnitBoxLine::right_third];
         EXPECT_EQ(line.text, L("#MORALE=") + " " + std::to_string(int(std::lround(10 * morale))) + "%");
         EXPECT_EQ(line.color, grey ? medium_grey_font_color : white_color) << morale;
     }
     // The other side's unit is gold; the defender text never shows the strength's bracket.
     own_side(u, false);
-    EXPECT_EQ(window.unit_lines(u, p, false)[1].color, gold_font_color);
-    EXPECT_EQ(window.unit_lines(u, p, true)[1].text, L("#STRENGTH=") + " " + std::to_string(u.strength));
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::left_first].color, gold_font_color);
+    EXPECT_EQ(window.unit_lines(u, p, true)[UnitBoxLine::left_first].text,
+              L("#STRENGTH=") + " " + std::to_string(u.strength));
 }
 
 TEST_F(PanelLines, AnHqShowsItsRatingAndEntrenchmentAndNoStrikes)
@@ -198,11 +202,11 @@ TEST_F(PanelLines, AnHqShowsItsRatingAndEntrenchmentAndNoStrikes)
     own_side(hq, true);
     hq.hq_rating = 7;
     const auto lines = window.unit_lines(hq, p, false);
-    EXPECT_EQ(lines[4].text, L("#RATING=") + " 7");
-    EXPECT_EQ(lines[4].color, white_color);
-    EXPECT_EQ(lines[5].text.rfind(L("#FULL_ENTRENCHMENT="), 0), 0u);
-    EXPECT_TRUE(lines[6].text.empty());
-    EXPECT_TRUE(lines[7].text.empty());
+    EXPECT_EQ(lines[UnitBoxLine::right_second].text, L("#RATING=") + " 7");
+    EXPECT_EQ(lines[UnitBoxLine::right_second].color, white_color);
+    EXPECT_EQ(lines[UnitBoxLine::right_third].text.rfind(L("#FULL_ENTRENCHMENT="), 0), 0u);
+    EXPECT_TRUE(lines[UnitBoxLine::right_fourth].text.empty());
+    EXPECT_TRUE(lines[UnitBoxLine::right_first].text.empty());
 }
 
 TEST_F(PanelLines, AnEnemySpottedUnderTheFogShowsNoValues)
@@ -213,16 +217,18 @@ TEST_F(PanelLines, AnEnemySpottedUnderTheFogShowsNoValues)
     campaign().fog_of_war_map.write(p.x, p.y) = Fog::spotted;
     own_side(u, false);
     const auto lines = window.unit_lines(u, p, false);
-    const char* keys[] = {
-        "#STRENGTH=", "#SUPPLY=", "#ACTION_POINTS=", "#READINESS=", "#MORALE=", "#FULL_ENTRENCHMENT="};
-    for (size_t slot = 1; slot <= 6; ++slot) {
-        EXPECT_EQ(lines[slot].text, L(keys[slot - 1]) + " -");
-        EXPECT_EQ(lines[slot].color, gold_font_color);
+    const std::pair<UnitBoxLine, const char*> hidden[] = {
+        {UnitBoxLine::left_first, "#STRENGTH="},      {UnitBoxLine::left_second, "#SUPPLY="},
+        {UnitBoxLine::left_third, "#ACTION_POINTS="}, {UnitBoxLine::right_second, "#READINESS="},
+        {UnitBoxLine::right_third, "#MORALE="},       {UnitBoxLine::right_fourth, "#FULL_ENTRENCHMENT="},
+        {UnitBoxLine::experience, "#EXPERIENCE="}};
+    for (const auto& [line, key] : hidden) {
+        EXPECT_EQ(lines[line].text, L(key) + " -");
+        EXPECT_EQ(lines[line].color, gold_font_color);
     }
-    EXPECT_EQ(lines[8].text, L("#EXPERIENCE=") + " -");
     // The side to move sees its own unit whatever the fog says.
     own_side(u, true);
-    EXPECT_EQ(window.unit_lines(u, p, false)[1].text.find(" -"), std::string::npos);
+    EXPECT_EQ(window.unit_lines(u, p, false)[UnitBoxLine::left_first].text.find(" -"), std::string::npos);
 }
 
 TEST_F(PanelLines, ResourceValueAndEfficiency)
@@ -246,26 +252,26 @@ TEST_F(PanelLines, ResourceValueAndEfficiency)
     c.resource_list.i_th(5)->value = 2;
     resource->name = "";
     auto lines = window.resource_lines(*resource, at, false);
-    EXPECT_EQ(lines[0].text, name_of(resource_type_text(window), 4));
-    EXPECT_EQ(lines[2].text, L("#VALUE=") + " 16 " + L("#MPP="));
-    EXPECT_EQ(lines[3].text, L("#EFFICIENCY=") + " 80%");
+    EXPECT_EQ(lines[ResourceBoxLine::name].text, name_of(resource_type_text(window), 4));
+    EXPECT_EQ(lines[ResourceBoxLine::value].text, L("#VALUE=") + " 16 " + L("#MPP="));
+    EXPECT_EQ(lines[ResourceBoxLine::efficiency].text, L("#EFFICIENCY=") + " 80%");
     resource->id = 7; // a fortress: no production, but an efficiency
     lines = window.resource_lines(*resource, at, false);
-    EXPECT_EQ(lines[2].text, L("#VALUE=") + " 0 " + L("#MPP="));
-    EXPECT_FALSE(lines[3].text.empty());
+    EXPECT_EQ(lines[ResourceBoxLine::value].text, L("#VALUE=") + " 0 " + L("#MPP="));
+    EXPECT_FALSE(lines[ResourceBoxLine::efficiency].text.empty());
     resource->id = 6; // a fortification: no efficiency line
     lines = window.resource_lines(*resource, at, false);
-    EXPECT_EQ(lines[2].text, L("#VALUE=") + " 0 " + L("#MPP="));
-    EXPECT_TRUE(lines[3].text.empty());
+    EXPECT_EQ(lines[ResourceBoxLine::value].text, L("#VALUE=") + " 0 " + L("#MPP="));
+    EXPECT_TRUE(lines[ResourceBoxLine::efficiency].text.empty());
     resource->id = 4;
 
     // Not at war: the side and its readiness, but the defender reads the side alone.
     owner.activation = 40;
-    EXPECT_EQ(window.resource_lines(*resource, at, false)[1].text,
+    EXPECT_EQ(window.resource_lines(*resource, at, false)[ResourceBoxLine::status].text,
               L("#STATUS=") + " " + name_of(alignment_text(window), 2) + " (40%)");
-    const std::string defender_status = window.resource_lines(*resource, at, true)[1].text;
+    const std::string defender_status = window.resource_lines(*resource, at, true)[ResourceBoxLine::status].text;
     EXPECT_EQ(defender_status.rfind(L("#STATUS=") + " " + L("#PA_ALLIED="), 0), 0u);
-    EXPECT_EQ(window.resource_lines(*resource, at, true)[0].color, gold_font_color);
+    EXPECT_EQ(window.resource_lines(*resource, at, true)[ResourceBoxLine::name].color, gold_font_color);
 }
 
 TEST_F(PanelLines, TheInfoBarNamesThePositionAndItsOwner)
@@ -337,7 +343,7 @@ TEST(BoxLines, EveryLineStaysInsideItsBoxAtEveryScreenSize)
         ASSERT_GE(longest.x, 0);
         auto& land = dynamic_cast<LandUnit&>(*c.unit_map.item(dug_in.x, dug_in.y));
         land.entrenchment = 0;
-        const std::string entrenchment = window.unit_lines(land, dug_in, true)[6].text;
+        const std::string entrenchment = window.unit_lines(land, dug_in, true)[UnitBoxLine::right_fourth].text;
         ASSERT_NE(entrenchment.find(" ("), std::string::npos) << entrenchment;
 
         std::vector<DrawnText> drawn;

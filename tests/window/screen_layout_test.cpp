@@ -58,27 +58,49 @@ TEST(ScreenLayout, TheBoxLinesLieOnTheirAnchors)
         Rect actual, expected;
     };
     const Case cases[] = {
-        {layout.unit_name_text_rectangle(), {px + 87, gb + 7, px + 377, gb + 23}},
-        {layout.unit_experience_text_rectangle(), {px + 87, gb + 23, px + 237, gb + 39}},
-        {layout.unit_strength_text_rectangle(), {px + 87, gb + 51, px + 227, gb + 67}},
-        {layout.unit_supply_text_rectangle(), {px + 87, gb + 67, px + 227, gb + 83}},
-        {layout.unit_action_points_text_rectangle(), {px + 87, gb + 83, px + 227, gb + 99}},
-        {layout.unit_strikes_text_rectangle(), {px + 227, gb + 35, px + 377, gb + 51}},
-        {layout.unit_readiness_text_rectangle(), {px + 227, gb + 51, px + 377, gb + 67}},
-        {layout.unit_morale_text_rectangle(), {px + 227, gb + 67, px + 377, gb + 83}},
-        {layout.unit_entrenchment_text_rectangle(), {px + 227, gb + 83, px + 377, gb + 99}},
+        {layout.unit_box_line(UnitBoxLine::name), {px + 87, gb + 7, px + 377, gb + 23}},
+        {layout.unit_box_line(UnitBoxLine::experience), {px + 87, gb + 23, px + 237, gb + 39}},
+        {layout.unit_box_line(UnitBoxLine::left_first), {px + 87, gb + 51, px + 227, gb + 67}},
+        {layout.unit_box_line(UnitBoxLine::left_second), {px + 87, gb + 67, px + 227, gb + 83}},
+        {layout.unit_box_line(UnitBoxLine::left_third), {px + 87, gb + 83, px + 227, gb + 99}},
+        {layout.unit_box_line(UnitBoxLine::right_first), {px + 227, gb + 35, px + 377, gb + 51}},
+        {layout.unit_box_line(UnitBoxLine::right_second), {px + 227, gb + 51, px + 377, gb + 67}},
+        {layout.unit_box_line(UnitBoxLine::right_third), {px + 227, gb + 67, px + 377, gb + 83}},
+        {layout.unit_box_line(UnitBoxLine::right_fourth), {px + 227, gb + 83, px + 377, gb + 99}},
         {layout.working_text_rectangle(), {px + 18, gb + 7, px + 377, gb + 23}},
-        {layout.defender_name_text_rectangle(), {rx + 87, gb + 7, rx + 377, gb + 23}},
-        {layout.defender_strikes_text_rectangle(), {rx + 227, gb + 35, rx + 377, gb + 51}},
-        {layout.defender_morale_text_rectangle(), {rx + 227, gb + 67, rx + 377, gb + 83}},
-        {layout.defender_text_rect(), {rx + 227, gb + 83, rx + 377, gb + 99}},
-        {layout.resource_name_text_rectangle(), {rx + 138, gb + 15, rx + 428, gb + 31}},
-        {layout.resource_status_text_rectangle(), {rx + 138, gb + 44, rx + 338, gb + 60}},
-        {layout.resource_value_text_rectangle(), {rx + 138, gb + 60, rx + 338, gb + 76}},
-        {layout.resource_efficiency_text_rectangle(), {rx + 138, gb + 76, rx + 338, gb + 92}},
+        {layout.defender_box_line(UnitBoxLine::name), {rx + 87, gb + 7, rx + 377, gb + 23}},
+        {layout.defender_box_line(UnitBoxLine::right_first), {rx + 227, gb + 35, rx + 377, gb + 51}},
+        {layout.defender_box_line(UnitBoxLine::right_third), {rx + 227, gb + 67, rx + 377, gb + 83}},
+        {layout.defender_box_line(UnitBoxLine::right_fourth), {rx + 227, gb + 83, rx + 377, gb + 99}},
+        {layout.resource_box_line(ResourceBoxLine::name), {rx + 138, gb + 15, rx + 428, gb + 31}},
+        {layout.resource_box_line(ResourceBoxLine::status), {rx + 138, gb + 44, rx + 338, gb + 60}},
+        {layout.resource_box_line(ResourceBoxLine::value), {rx + 138, gb + 60, rx + 338, gb + 76}},
+        {layout.resource_box_line(ResourceBoxLine::efficiency), {rx + 138, gb + 76, rx + 338, gb + 92}},
         {layout.date_text_rectangle(), {layout.dx() - 5, gb + 4, layout.dx() + 271, gb + 21}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+// The lines of a box lie apart, but for the top line of the unit box's right column, drawn after the experience
+// line over its end.
+TEST(ScreenLayout, TheLinesOfEachBoxLieApartButTheTopRightOverTheExperience)
+{
+    const ScreenLayout layout(example());
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (size_t i = 0; i < unit_box_line_count; ++i)
+        for (size_t j = i + 1; j < unit_box_line_count; ++j) {
+            const auto a = static_cast<UnitBoxLine>(i), b = static_cast<UnitBoxLine>(j);
+            const bool drawn_over = a == UnitBoxLine::experience && b == UnitBoxLine::right_first;
+            EXPECT_EQ(overlap(layout.unit_box_line(a), layout.unit_box_line(b)), drawn_over) << i << " " << j;
+            EXPECT_EQ(overlap(layout.defender_box_line(a), layout.defender_box_line(b)), drawn_over) << i << " " << j;
+        }
+    for (size_t i = 0; i < resource_box_line_count; ++i)
+        for (size_t j = i + 1; j < resource_box_line_count; ++j)
+            EXPECT_FALSE(overlap(layout.resource_box_line(static_cast<ResourceBoxLine>(i)),
+                                 layout.resource_box_line(static_cast<ResourceBoxLine>(j))))
+                << i << " " << j;
 }
 
 TEST(ScreenLayout, EightButtonsOfFortyNineByFortyTwoFourPixelsApart)

@@ -171,7 +171,6 @@ public:
     // Item 8p + k is slot k's rectangle on every page p; item 0 unused.
     std::vector<Rect> game_menu_buttons_rect_array() const { return screen_layout().game_menu_buttons_rect_array(); }
     Rect game_menu_buttons_rectangle() const { return screen_layout().game_menu_buttons_rectangle(); }
-    Rect defender_text_rect() const { return screen_layout().defender_text_rect(); }
 
     // ---- the frame in the client buffer and its panels (panels/client_buffer_panels.cpp) ----
     // Draws the whole game screen anew into client_buffer_dc.
@@ -280,9 +279,10 @@ public:
         std::string text;
         ColorRef color = white_color;
     };
-    // The nine slots of the unit text (or the defender's), 1 to 9 at indices 0 to 8; slot 9 (experience)
-    // holds a text only when the values are hidden.
-    std::array<PanelLine, 9> unit_lines(const Unit& unit, const MapPosition& p, bool defender) const;
+    // The lines of the unit text (or the defender's) by where they stand (panels/box_lines.h); the experience
+    // line holds a text only when the values are hidden.
+    using UnitLines = BoxLines<UnitBoxLine, unit_box_line_count, PanelLine>;
+    UnitLines unit_lines(const Unit& unit, const MapPosition& p, bool defender) const;
     // Whether an enemy the side sees stands in the selected unit's strike range.
     bool enemy_in_strike_range() const;
     // The experience line (panels/experience_medals.cpp): medals, or the text when medals are off.
@@ -292,7 +292,8 @@ public:
     // ---- the resource text (panels/resource_text.cpp) ----
     virtual void draw_resource_text_to_screen(int32_t x, int32_t y);
     // The four lines of the resource box; the defender variant when `defender`. An empty text is no line.
-    std::array<PanelLine, 4> resource_lines(const Resource& resource, const MapPosition& p, bool defender) const;
+    using ResourceLines = BoxLines<ResourceBoxLine, resource_box_line_count, PanelLine>;
+    ResourceLines resource_lines(const Resource& resource, const MapPosition& p, bool defender) const;
 
 protected:
     // Whether the window holds the keyboard focus (the real window's; tests may say otherwise).

@@ -21,8 +21,8 @@ constexpr int32_t fortification = 6, fortress = 7;
 
 } // namespace
 
-std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Resource& resource, const MapPosition& p,
-                                                                        bool defender) const
+GameDrawWindow::ResourceLines GameDrawWindow::resource_lines(const Resource& resource, const MapPosition& p,
+                                                             bool defender) const
 {
     const Campaign& c = *game->campaign;
     const Tile* tile = tile_at(p);
@@ -71,15 +71,19 @@ std::array<GameDrawWindow::PanelLine, 4> GameDrawWindow::resource_lines(const Re
     }
 
     const ColorRef color = !defender && (friendly || minor_not_at_war) ? white_color : gold_font_color;
-    std::array<PanelLine, 4> lines{PanelLine{name, color}, PanelLine{status, color}, PanelLine{value, color},
-                                   PanelLine{efficiency, color}};
+    using Line = ResourceBoxLine;
+    ResourceLines lines;
+    lines[Line::name] = {name, color};
+    lines[Line::status] = {status, color};
+    lines[Line::value] = {value, color};
+    lines[Line::efficiency] = {efficiency, color};
     if (defender) return lines;
     // A neutral's resource in gold shows no value; a fortification has no efficiency.
     if (color == gold_font_color && owner_alignment == PoliticalAlignmentConstants::neutral) {
-        lines[2].text.clear();
-        lines[3].text.clear();
+        lines[Line::value].text.clear();
+        lines[Line::efficiency].text.clear();
     }
-    if (resource.id == fortification) lines[3].text.clear();
+    if (resource.id == fortification) lines[Line::efficiency].text.clear();
     return lines;
 }
 
@@ -101,11 +105,11 @@ void GameDrawWindow::draw_resource_with_lines(const Resource& resource, const Ma
         draw_box_sprite_to_screen(resource_surface, resource_sprite_array, resource.index, {x + 3, y + 7},
                                   "draw_resource_text_to_screen***");
     }
-    const std::array<PanelLine, 4> lines = resource_lines(resource, p, defender);
-    const Rect rects[] = {layout.resource_name_text_rectangle(), layout.resource_status_text_rectangle(),
-                          layout.resource_value_text_rectangle(), layout.resource_efficiency_text_rectangle()};
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].text.empty()) draw_box_line(lines[i], rects[i], true);
+    const ResourceLines lines = resource_lines(resource, p, defender);
+    for (size_t i = 0; i < resource_box_line_count; ++i) {
+        const auto line = static_cast<ResourceBoxLine>(i);
+        if (!lines[line].text.empty()) draw_box_line(lines[line], layout.resource_box_line(line), true);
+    }
 }
 
 void GameDrawWindow::draw_resource_text_to_screen(int32_t x, int32_t y)

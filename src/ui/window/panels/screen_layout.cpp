@@ -1,6 +1,55 @@
 #include "window/panels/screen_layout.h"
 
+#include <iterator>
+#include <string_view>
+
 namespace qvk {
+
+namespace {
+
+// A line of a box: four offsets, left and right from the box's text anchor (7 pixels right of the box's left
+// edge), top and bottom from the map view's bottom.
+template <class Line>
+struct BoxLineRow {
+    Line line;
+    std::string_view name;
+    Rect offsets;
+};
+
+// True when row i of the table is the line numbered i of its enum: a box reads its rows by its lines' names.
+template <class Line, size_t N>
+constexpr bool box_lines_in_order(const BoxLineRow<Line> (&rows)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        if (static_cast<size_t>(rows[i].line) != i) return false;
+    return true;
+}
+
+constexpr BoxLineRow<UnitBoxLine> unit_box_lines[] = {
+    {UnitBoxLine::name, "name", {87, 7, 377, 23}},
+    {UnitBoxLine::left_first, "left first", {87, 51, 227, 67}},
+    {UnitBoxLine::left_second, "left second", {87, 67, 227, 83}},
+    {UnitBoxLine::left_third, "left third", {87, 83, 227, 99}},
+    {UnitBoxLine::right_second, "right second", {227, 51, 377, 67}},
+    {UnitBoxLine::right_third, "right third", {227, 67, 377, 83}},
+    {UnitBoxLine::right_fourth, "right fourth", {227, 83, 377, 99}},
+    {UnitBoxLine::experience, "experience", {87, 23, 237, 39}},
+    {UnitBoxLine::right_first, "right first", {227, 35, 377, 51}},
+};
+static_assert(std::size(unit_box_lines) == unit_box_line_count && box_lines_in_order(unit_box_lines));
+
+constexpr BoxLineRow<ResourceBoxLine> resource_box_lines[] = {
+    {ResourceBoxLine::name, "name", {138, 15, 428, 31}},
+    {ResourceBoxLine::status, "status", {138, 44, 338, 60}},
+    {ResourceBoxLine::value, "value", {138, 60, 338, 76}},
+    {ResourceBoxLine::efficiency, "efficiency", {138, 76, 338, 92}},
+};
+static_assert(std::size(resource_box_lines) == resource_box_line_count && box_lines_in_order(resource_box_lines));
+
+// The working notice stands over the unit's name, from nearer the box's edge.
+constexpr Rect working_line{18, 7, 377, 23};
+
+} // namespace
 
 ScreenLayout::ScreenLayout(const ScreenLayoutInputs& in) : in_(in)
 {
@@ -33,11 +82,27 @@ Rect ScreenLayout::date_text_rectangle() const
     return {dx_ - 5, gb + 4, dx_ + in_.mini_map_rect_width - 5, gb + 21};
 }
 
-Rect ScreenLayout::unit_line(int32_t box, int32_t left, int32_t top, int32_t right, int32_t bottom) const
+Rect ScreenLayout::box_place(int32_t anchor, const Rect& offsets) const
 {
-    const int32_t x = box == 0 ? px_ : rx_, gb = in_.game_rect.bottom;
-    return {x + left, gb + top, x + right, gb + bottom};
+    return offsets.offset(anchor, in_.game_rect.bottom);
 }
+
+Rect ScreenLayout::unit_box_line(UnitBoxLine line) const
+{
+    return box_place(px_, unit_box_lines[static_cast<size_t>(line)].offsets);
+}
+
+Rect ScreenLayout::defender_box_line(UnitBoxLine line) const
+{
+    return box_place(rx_, unit_box_lines[static_cast<size_t>(line)].offsets);
+}
+
+Rect ScreenLayout::resource_box_line(ResourceBoxLine line) const
+{
+    return box_place(rx_, resource_box_lines[static_cast<size_t>(line)].offsets);
+}
+
+Rect ScreenLayout::working_text_rectangle() const { return box_place(px_, working_line); }
 
 Rect ScreenLayout::game_menu_button_rectangle(int32_t k) const
 {

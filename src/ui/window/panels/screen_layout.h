@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "window/panels/box_lines.h"
 
 namespace qvk {
 
@@ -49,35 +50,11 @@ public:
     // ---- date and mini-map box ----
     Rect date_text_rectangle() const;
 
-    // ---- unit box: name, experience, a left column of three lines, a right column of four ----
-    Rect unit_name_text_rectangle() const { return unit_line(0, 87, 7, 377, 23); }
-    Rect unit_experience_text_rectangle() const { return unit_line(0, 87, 23, 237, 39); }
-    Rect unit_strength_text_rectangle() const { return unit_line(0, 87, 51, 227, 67); }
-    Rect unit_supply_text_rectangle() const { return unit_line(0, 87, 67, 227, 83); }
-    Rect unit_action_points_text_rectangle() const { return unit_line(0, 87, 83, 227, 99); }
-    Rect unit_strikes_text_rectangle() const { return unit_line(0, 227, 35, 377, 51); }
-    Rect unit_readiness_text_rectangle() const { return unit_line(0, 227, 51, 377, 67); }
-    Rect unit_morale_text_rectangle() const { return unit_line(0, 227, 67, 377, 83); }
-    Rect unit_entrenchment_text_rectangle() const { return unit_line(0, 227, 83, 377, 99); }
-    Rect working_text_rectangle() const { return unit_line(0, 18, 7, 377, 23); }
-
-    // ---- resource box: the defender's lines, as the unit box's shifted to the resource box ----
-    Rect defender_name_text_rectangle() const { return unit_line(1, 87, 7, 377, 23); }
-    Rect defender_experience_text_rectangle() const { return unit_line(1, 87, 23, 237, 39); }
-    Rect defender_strength_text_rectangle() const { return unit_line(1, 87, 51, 227, 67); }
-    Rect defender_supply_text_rectangle() const { return unit_line(1, 87, 67, 227, 83); }
-    Rect defender_action_points_text_rectangle() const { return unit_line(1, 87, 83, 227, 99); }
-    Rect defender_strikes_text_rectangle() const { return unit_line(1, 227, 35, 377, 51); }
-    Rect defender_readiness_text_rectangle() const { return unit_line(1, 227, 51, 377, 67); }
-    Rect defender_morale_text_rectangle() const { return unit_line(1, 227, 67, 377, 83); }
-    // The defender's fourth line of the right column.
-    Rect defender_text_rect() const { return unit_line(1, 227, 83, 377, 99); }
-
-    // ---- resource box: the resource's lines ----
-    Rect resource_name_text_rectangle() const { return unit_line(1, 138, 15, 428, 31); }
-    Rect resource_status_text_rectangle() const { return unit_line(1, 138, 44, 338, 60); }
-    Rect resource_value_text_rectangle() const { return unit_line(1, 138, 60, 338, 76); }
-    Rect resource_efficiency_text_rectangle() const { return unit_line(1, 138, 76, 338, 92); }
+    // ---- the unit box and the resource box: their lines by name (panels/box_lines.h) ----
+    Rect unit_box_line(UnitBoxLine line) const;     // of the selected unit, in the unit box
+    Rect defender_box_line(UnitBoxLine line) const; // of the unit under attack, in the resource box
+    Rect resource_box_line(ResourceBoxLine line) const;
+    Rect working_text_rectangle() const; // the working notice, over the unit's name
 
     // ---- game menu buttons: eight slots of 49 x 42, 46 pixels apart, right of the map view ----
     // Slot k from 1 to 8.
@@ -107,9 +84,8 @@ public:
     std::array<Rect, 7> mpp_flag_rectangles() const;
 
 private:
-    // A line of the unit box (box 0) or the resource box (box 1), from the box's anchor and the map view's
-    // bottom.
-    Rect unit_line(int32_t box, int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    // A place given from a box's text anchor (the unit box's or the resource box's) and the map view's bottom.
+    Rect box_place(int32_t anchor, const Rect& offsets) const;
 
     ScreenLayoutInputs in_;
     int32_t ix_, iy_, t3_, px_, dx_, rx_;

@@ -32,8 +32,7 @@ bool has_strikes_line(const Unit& u)
 
 } // namespace
 
-std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& unit, const MapPosition& p,
-                                                                    bool defender) const
+GameDrawWindow::UnitLines GameDrawWindow::unit_lines(const Unit& unit, const MapPosition& p, bool defender) const
 {
     const Campaign& c = *game->campaign;
     const Options& options = *game->options;
@@ -43,36 +42,37 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
     const auto* land = dynamic_cast<const LandUnit*>(&unit);
     const bool is_hq = land && unit.id == hq;
     auto L = [&](const char* key) { return localized_text(key); };
-    std::array<PanelLine, 9> lines;
-    for (PanelLine& line : lines) line.color = side;
+    using Line = UnitBoxLine;
+    UnitLines lines;
+    for (PanelLine& line : lines.lines) line.color = side;
 
     // The name: a unit's own name only in full view.
     const std::string type = name_of(unit_type_text(*this), unit.id);
     const std::string of_country = " (" + name_of(country_text(*this), unit.country_id) + ")";
     if (unit.name.empty() || (options.fog_of_war && fog != FogConstants::full_view))
-        lines[0].text = type + of_country;
+        lines[Line::name].text = type + of_country;
     else if (unit.id == transport || unit.id == amphibious_transport)
-        lines[0].text = unit.name + of_country;
+        lines[Line::name].text = unit.name + of_country;
     else
-        lines[0].text = unit.name + " " + type + of_country;
+        lines[Line::name].text = unit.name + " " + type + of_country;
 
     const bool hidden = (defender || !friendly) && options.fog_of_war && fog == FogConstants::spotted;
     if (hidden) {
-        auto hide = [&](size_t slot, const char* key) { lines[slot] = {L(key) + " -", gold_font_color}; };
-        hide(1, "#STRENGTH=");
-        hide(2, "#SUPPLY=");
-        hide(3, "#ACTION_POINTS=");
+        auto hide = [&](Line line, const char* key) { lines[line] = {L(key) + " -", gold_font_color}; };
+        hide(Line::left_first, "#STRENGTH=");
+        hide(Line::left_second, "#SUPPLY=");
+        hide(Line::left_third, "#ACTION_POINTS=");
         if (land) {
-            hide(4, "#READINESS=");
-            hide(5, "#MORALE=");
-            hide(6, "#FULL_ENTRENCHMENT=");
-            if (has_strikes_line(unit)) hide(7, "#STRIKES=");
+            hide(Line::right_second, "#READINESS=");
+            hide(Line::right_third, "#MORALE=");
+            hide(Line::right_fourth, "#FULL_ENTRENCHMENT=");
+            if (has_strikes_line(unit)) hide(Line::right_first, "#STRIKES=");
         } else {
-            if (has_strikes_line(unit)) hide(4, "#STRIKES=");
-            hide(5, "#READINESS=");
-            hide(6, "#MORALE=");
+            if (has_strikes_line(unit)) hide(Line::right_second, "#STRIKES=");
+            hide(Line::right_third, "#READINESS=");
+            hide(Line::right_fourth, "#MORALE=");
         }
-        hide(8, "#EXPERIENCE=");
+        hide(Line::experience, "#EXPERIENCE=");
         return lines;
     }
 
@@ -88,8 +88,9 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
             rules.calculate_max_reinforcement_value() + rules.calculate_max_elite_reinforcement_points(p);
         if (unit.strength != top) strength += " (" + std::to_string(top) + ")";
     }
-    lines[1].text = strength;
-    lines[2] = {L("#SUPPLY=") + " " + std::to_string(unit.supply), unit.supply <= 5 ? medium_grey_font_color : side};
+    lines[Line::left_first].text = strength;
+    lines[Line::left_second] = {L("#SUPPLY=") + " " + std::to_string(unit.supply),
+                                unit.supply <= 5 ? medium_grey_font_color : side};
 
     // A move not yet made final has used the unit's action points and left its entrenchment behind: the box
     // shows what the unit keeps once the move stands, not what it held before it moved, and its strikes only
@@ -106,7 +107,7 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
         action_points += " (" + std::to_string(op) + ")";
     else if (fortifying_engineers(unit))
         action_points = L("#ACTION_POINTS=") + " 0";
-    lines[3].text = action_points;
+    lines[Line::left_third].text = action_points;
 
     const PanelLine readiness_line{L("#READINESS=") + " " + std::to_string(readiness) + "%",
                                    readiness <= 50 ? medium_grey_font_color : side};
@@ -133,18 +134,18 @@ std::array<GameDrawWindow::PanelLine, 9> GameDrawWindow::unit_lines(const Unit& 
         PanelLine entrenchment{L("#FULL_ENTRENCHMENT=") + " " + std::to_string(dug_in), side};
         if (ground && dug_in < ground->me) entrenchment.text += " (" + std::to_string(ground->me) + ")";
         if (is_hq) {
-            lines[4] = {L("#RATING=") + " " + std::to_string(land->hq_rating), side};
-            lines[5] = entrenchment;
+            lines[Line::right_second] = {L("#RATING=") + " " + std::to_string(land->hq_rating), side};
+            lines[Line::right_third] = entrenchment;
         } else {
-            lines[4] = readiness_line;
-            lines[5] = morale_line;
-            lines[6] = entrenchment;
-            lines[7] = strikes_line;
+            lines[Line::right_second] = readiness_line;
+            lines[Line::right_third] = morale_line;
+            lines[Line::right_fourth] = entrenchment;
+            lines[Line::right_first] = strikes_line;
         }
     } else {
-        lines[4] = strikes_line;
-        lines[5] = readiness_line;
-        lines[6] = morale_line;
+        lines[Line::right_second] = strikes_line;
+        lines[Line::right_third] = readiness_line;
+        lines[Line::right_fourth] = morale_line;
     }
     return lines;
 }
@@ -176,33 +177,15 @@ void GameDrawWindow::draw_unit_with_lines(const Unit& unit, const MapPosition& p
         draw_box_sprite_to_screen(military_flag_surface, military_flag_sprite_array, unit.country_id, {x + 32, y + 20},
                                   label + "**");
 
-    const std::array<PanelLine, 9> lines = unit_lines(unit, p, defender);
-    const std::array<Rect, 9> rects =
-        defender
-            ? std::array<Rect, 9>{layout.defender_name_text_rectangle(),
-                                  layout.defender_strength_text_rectangle(),
-                                  layout.defender_supply_text_rectangle(),
-                                  layout.defender_action_points_text_rectangle(),
-                                  layout.defender_readiness_text_rectangle(),
-                                  layout.defender_morale_text_rectangle(),
-                                  layout.defender_text_rect(),
-                                  layout.defender_strikes_text_rectangle(),
-                                  layout.defender_experience_text_rectangle()}
-            : std::array<Rect, 9>{layout.unit_name_text_rectangle(),         layout.unit_strength_text_rectangle(),
-                                  layout.unit_supply_text_rectangle(),       layout.unit_action_points_text_rectangle(),
-                                  layout.unit_readiness_text_rectangle(),    layout.unit_morale_text_rectangle(),
-                                  layout.unit_entrenchment_text_rectangle(), layout.unit_strikes_text_rectangle(),
-                                  layout.unit_experience_text_rectangle()};
-    auto draw_line = [&](size_t slot) {
-        if (!lines[slot].text.empty()) draw_box_line(lines[slot], rects[slot], defender);
-    };
-    for (size_t slot = 0; slot < 7; ++slot) draw_line(slot);
-    // Experience: the hidden text, or the medals.
-    if (!lines[8].text.empty())
-        draw_line(8);
-    else
-        draw_unit_experience_medals_to_screen(rects[8], unit);
-    draw_line(7);
+    const UnitLines lines = unit_lines(unit, p, defender);
+    for (size_t i = 0; i < unit_box_line_count; ++i) {
+        const auto line = static_cast<UnitBoxLine>(i);
+        const Rect place = defender ? layout.defender_box_line(line) : layout.unit_box_line(line);
+        if (!lines[line].text.empty())
+            draw_box_line(lines[line], place, defender);
+        else if (line == UnitBoxLine::experience)
+            draw_unit_experience_medals_to_screen(place, unit); // the medals, unless the values are hidden
+    }
 }
 
 void GameDrawWindow::draw_box_line(const PanelLine& line, const Rect& place, bool in_resource_box)
