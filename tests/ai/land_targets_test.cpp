@@ -121,6 +121,30 @@ TEST(LandTargets, TheMostAttackedTargetIsFollowedUpUntilTheMapIsReset)
     EXPECT_EQ(game.combat_mode, 12);
 }
 
+// The strength each rule keeps: on an offensive's goal (8) more than three points, following up the target
+// attacked most (11) more than four; short of that no rule takes a survivor in the open.
+TEST(LandTargets, EachRuleKeepsItsOwnStrength)
+{
+    const struct {
+        bool offensive;
+        int kept;
+        int mode; // 0: not chosen
+    } cases[] = {{true, 4, 8}, {true, 3, 0}, {false, 5, 11}, {false, 4, 0}};
+    for (const auto& c : cases) {
+        LandFront map;
+        if (c.offensive)
+            map.plan(P::offensive, 5, 2);
+        else
+            map.game().combat_map.put(1, 5, 2);
+        map.at(4, 2).strength = c.kept + 1;
+        map.leave_target(map.from, map.east, 4);
+        map.cost_attacker(map.from, map.east, 1);
+        ASSERT_EQ(map.at(4, 2).strength - map.attacker_loss(map.from, map.east), c.kept);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, c.mode != 0) << c.offensive << " " << c.kept;
+        EXPECT_EQ(map.game().combat_mode, c.mode) << c.offensive << " " << c.kept;
+    }
+}
+
 // The offensive rule: a target the attack destroys, or the plan's goal with the best exchange.
 TEST(LandTargets, AnOffensiveTakesItsGoalsByTheBestExchange)
 {
