@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -68,13 +70,14 @@ protected:
             folder.game_path(),
             save_folders([&](std::string_view key) { return window.localized_text(std::string(key)); }, false));
     }
-    void write(const std::string& sub_folder, const std::string& name, int year, bool axis_turn)
+    void write(const std::string& sub_folder, const std::string& name, int year, bool axis_turn,
+               std::shared_ptr<Options> options = std::make_shared<Options>())
     {
         auto campaign = fixtures::small_campaign();
         campaign->date = Date(year, 9, 1);
         campaign->axis_turn = axis_turn;
-        auto game = make_saved_game(campaign, nullptr, nullptr, std::make_shared<Options>(), Date(2026, 12, 27),
-                                    "v1.00", {}, {}, {}, {}, 0, false, {}, Time(), Time());
+        auto game = make_saved_game(campaign, nullptr, nullptr, std::move(options), Date(2026, 12, 27), "v1.00", {}, {},
+                                    {}, {}, 0, false, {}, Time(), Time());
         file_system::make_folder(folder.game_path(sub_folder));
         write_turn_file(folder.game_path(sub_folder + "\\" + name), *game);
     }
@@ -252,28 +255,38 @@ TEST(SavedGameNames, AnEmailTurnIsNamedByCampaignSideAndDateInsideItsFolder)
         const char* campaign_name;
         bool axis_turn;
         Date date;
+        const char* tag;
         const char* file_name;
     } cases[] = {
-        {"Europe 1939", true, Date(1939, 9, 1), "Europe 1939 - Axis Turn - 1939-09-01.sav"},
-        {"Europe 1939", false, Date(1939, 9, 1), "Europe 1939 - Allied Turn - 1939-09-01.sav"},
-        {"Europe 1939", true, Date(1939, 9, 15), "Europe 1939 - Axis Turn - 1939-09-15.sav"},
+        {"Europe 1939", true, Date(1939, 9, 1), "", "Europe 1939 - Axis Turn - 1939-09-01.sav"},
+        {"Europe 1939", false, Date(1939, 9, 1), "", "Europe 1939 - Allied Turn - 1939-09-01.sav"},
+        {"Europe 1939", true, Date(1939, 9, 15), "", "Europe 1939 - Axis Turn - 1939-09-15.sav"},
+        // Two games of one campaign: their tags keep their files apart.
+        {"Europe 1939", true, Date(1939, 9, 15), "3f9a12bc", "Europe 1939 - Axis Turn - 1939-09-15 - 3f9a12bc.sav"},
+        {"Europe 1939", true, Date(1939, 9, 15), "0000ffff", "Europe 1939 - Axis Turn - 1939-09-15 - 0000ffff.sav"},
+        // A tag that is not one (a file renamed by hand) is left out.
+        {"Europe 1939", true, Date(1939, 9, 15), "../x", "Europe 1939 - Axis Turn - 1939-09-15.sav"},
         // What a campaign's name could do to leave the folder stays inside it.
-        {"..", true, Date(1940, 5, 10), "__ - Axis Turn - 1940-05-10.sav"},
-        {"../../etc/passwd", false, Date(1940, 5, 10), "______etc_passwd - Allied Turn - 1940-05-10.sav"},
-        {"C:\\Windows\nx", true, Date(1941, 6, 22), "C__Windows_x - Axis Turn - 1941-06-22.sav"},
-        {"", false, Date(1941, 6, 22), "Allied Turn - 1941-06-22.sav"},
+        {"..", true, Date(1940, 5, 10), "", "__ - Axis Turn - 1940-05-10.sav"},
+        {"../../etc/passwd", false, Date(1940, 5, 10), "", "______etc_passwd - Allied Turn - 1940-05-10.sav"},
+        {"C:\\Windows\nx", true, Date(1941, 6, 22), "", "C__Windows_x - Axis Turn - 1941-06-22.sav"},
+        {"", false, Date(1941, 6, 22), "", "Allied Turn - 1941-06-22.sav"},
     };
     for (const auto& c : cases) {
         Campaign campaign;
         campaign.name = c.campaign_name;
         campaign.axis_turn = c.axis_turn;
         campaign.set_date(c.date);
-        EXPECT_EQ(email_turn_file_name(campaign, text), c.file_name) << c.campaign_name;
+        const std::string file_name = email_turn_file_name(campaign, c.tag, text);
+        EXPECT_EQ(file_name, c.file_name) << c.campaign_name;
+        EXPECT_EQ(email_game_tag_of_file(file_name), std::string(c.tag) == "../x" ? "" : c.tag) << file_name;
     }
+    EXPECT_NE(new_email_game_tag(), new_email_game_tag()) << "each game draws a tag of its own";
+    EXPECT_EQ(email_game_tag_of_file(email_turn_file_name(Campaign(), new_email_game_tag(), text)).size(), 8u);
     Campaign long_named;
     long_named.name = std::string(300, 'x');
     long_named.axis_turn = false;
-    EXPECT_EQ(email_turn_file_name(long_named, text).size(),
+    EXPECT_EQ(email_turn_file_name(long_named, "", text).size(),
               64 + std::string(" - Allied Turn - 0000-00-00.sav").size());
 }
 
@@ -287,6 +300,33 @@ std::vector<std::string> listed_facts(const std::vector<SavedGameEntry>& list)
                         std::to_string(e.game_date.day()) + "|" + std::to_string(e.axis_turn) + "|" +
                         std::to_string(e.date_stamp.year()));
     return facts;
+}
+
+// The e-mail list holds e-mail turns: a game at one screen put into the e-mail folder is listed as one that
+// cannot be loaded (and can be deleted), by a listing that knows the folders' names.
+TEST_F(SavedGames, AGameOfAnotherPlayModeInAFolderCannotBeLoadedFromIt)
+{
+    const TextOfKey text = [&](std::string_view key) { return window.localized_text(std::string(key)); };
+    auto mode = [](bool hotseat, bool email) {
+        auto options = std::make_shared<Options>();
+        options->hotseat = hotseat;
+        options->email = email;
+        return options;
+    };
+    write("Multiplayer\\Email", "At one screen.sav", 1940, true, mode(true, false));
+    write("Multiplayer\\Email", "By mail.sav", 1940, true, mode(false, true));
+    write("Multiplayer\\Hotseat", "At one screen too.sav", 1940, true, mode(true, false));
+    SavedGameListing knowing(text);
+    std::map<std::string, bool> loadable, loadable_unknowing;
+    for (const SavedGameEntry& e : list_saved_games(folder.game_path(), save_folders(text, true), knowing))
+        loadable[e.name] = e.readable;
+    for (const SavedGameEntry& e : list_saved_games(folder.game_path(), save_folders(text, true)))
+        loadable_unknowing[e.name] = e.readable;
+    EXPECT_FALSE(loadable.at("At one screen"));
+    EXPECT_TRUE(loadable.at("By mail"));
+    EXPECT_TRUE(loadable.at("At one screen too"));
+    EXPECT_TRUE(loadable.at("Autosave")) << "a game of no play mode stays where it is";
+    EXPECT_TRUE(loadable_unknowing.at("At one screen")) << "a listing without the folders' names reads as before";
 }
 
 TEST_F(SavedGames, AListingReadsWholeOnlyTheFilesNewOrChangedSinceItsLast)
@@ -395,8 +435,8 @@ TEST_F(SavedGames, TheGameSavedLastIsListedFirstAndEveryRowIsWrittenWhole)
     campaign.name = "Europe 1939";
     campaign.axis_turn = false;
     campaign.set_date(Date(1939, 9, 15));
-    const std::string turn =
-        email_turn_file_name(campaign, [&](std::string_view key) { return window.localized_text(std::string(key)); });
+    const std::string turn = email_turn_file_name(
+        campaign, "", [&](std::string_view key) { return window.localized_text(std::string(key)); });
     write("Multiplayer\\Email", turn, 1939, false);
     const std::filesystem::path second = folder.native() / "Save" / "Second.sav";
     std::filesystem::last_write_time(second, std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));

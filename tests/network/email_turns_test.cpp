@@ -11,6 +11,7 @@
 #include "model/turn_file.h"
 #include "peer_program.h"
 #include "platform/file_system.h"
+#include "rules/engine/saved_game_folders.h"
 #include "support/options.h"
 
 namespace qvk {
@@ -178,7 +179,10 @@ TEST(EmailGame, TwoProgramsHandFourTurnsOverThroughTheMailWithPasswordsAndReplay
     mail(second_folder, first_folder, turns[3]);
 
     // The four turns lie side by side in the first program's e-mail folder, each as it was stored: the side
-    // to move alternates, the game's date goes on, and none took another's place.
+    // to move alternates, the game's date goes on, and none took another's place; all four carry the game's
+    // tag, which the first program drew.
+    const std::string tag = email_game_tag_of_file(file_system::file_name_part(turns[0]));
+    EXPECT_EQ(tag.size(), 8u) << turns[0];
     const std::set<std::string> names(turns.begin(), turns.end());
     EXPECT_EQ(names.size(), 4u) << first_log << second_log << again_log << fourth_log;
     for (size_t k = 0; k < turns.size(); ++k) {
@@ -193,7 +197,8 @@ TEST(EmailGame, TwoProgramsHandFourTurnsOverThroughTheMailWithPasswordsAndReplay
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(campaign.date.year()), int(campaign.date.month()),
                       int(campaign.date.day()));
         EXPECT_EQ(turns[k], std::string("Multiplayer\\Email\\") + campaign.name + " - " +
-                                (campaign.axis_turn ? "Axis Turn" : "Allied Turn") + " - " + date + ".sav");
+                                (campaign.axis_turn ? "Axis Turn" : "Allied Turn") + " - " + date + " - " + tag +
+                                ".sav");
     }
 }
 

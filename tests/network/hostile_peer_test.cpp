@@ -157,6 +157,33 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
             if (major.alignment != host_side) major.set_surrendered(true);
         }
     });
+    // The host's own forces changed as no turn of it can: a unit moved 40 columns with no record of a move,
+    // every unit at strength 99, a million MPP more for each major.
+    auto host_units = [](Campaign& c, Alignment host_side, const std::function<bool(int32_t x, int32_t y)>& visit) {
+        for (int32_t x = 0; x < c.unit_map.width(); ++x)
+            for (int32_t y = 0; y < c.unit_map.height(); ++y)
+                if (const auto& unit = c.unit_map.item(x, y);
+                    unit && c.country_array.item(unit->control_id)->alignment == host_side && !visit(x, y))
+                    return;
+    };
+    const std::string turn_that_moves_a_unit_unrecorded = host_turn([&](Campaign& c, Alignment host_side) {
+        host_units(c, host_side, [&](int32_t x, int32_t y) {
+            if (x + 40 >= c.unit_map.width() || c.unit_map.item(x + 40, y)) return true;
+            c.unit_map.put(c.unit_map.item(x, y), x + 40, y);
+            c.unit_map.put(nullptr, x, y);
+            return false;
+        });
+    });
+    const std::string turn_of_units_at_strength_99 = host_turn([&](Campaign& c, Alignment host_side) {
+        host_units(c, host_side, [&](int32_t x, int32_t y) {
+            c.unit_map.item(x, y)->strength = 99;
+            return true;
+        });
+    });
+    const std::string turn_of_a_million_mpp_more = host_turn([](Campaign& c, Alignment host_side) {
+        for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
+            if (Country& major = *c.country_array.item(id); major.alignment == host_side) major.mpp += 1000000;
+    });
     // A decided war is not handed on: its last turn still names the side that sent it.
     const std::string turn_that_ends_the_war = host_turn([](Campaign& c, Alignment) {
         c.set_game_over(true);
@@ -215,6 +242,12 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
          "'s surrender changed in the other side's turn without a rule"},
         {"a turn that ends the war on its first date", sending(turn_that_ends_the_war),
          "the war ended in the other side's turn without a victory the campaign holds"},
+        {"a turn that moves a unit of the sender with no record", sending(turn_that_moves_a_unit_unrecorded),
+         "stands where no record of the turn moved, placed or landed it"},
+        {"a turn that brings every unit of the sender to strength 99", sending(turn_of_units_at_strength_99),
+         "has strength 99, more than its turn gave it"},
+        {"a turn that gives each major of the sender a million MPP more", sending(turn_of_a_million_mpp_more),
+         "MPP, more than a country holds"},
         {"an unfinished pause request",
          [](SocketStream& s) {
              s.write(stored(PauseMessage("wait")));

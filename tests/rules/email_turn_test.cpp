@@ -93,6 +93,11 @@ public:
     }
     void email_game_shown() override {}
     TurnView& email_turn_view() override { return *view; }
+    void email_turn_refused(const std::string& refusal) override { refusals.push_back(refusal); }
+    std::vector<std::string> refusals;
+    // Each player's program has an e-mail folder of its own, where the turns it opened are kept.
+    TemporaryFolder own_folder;
+    std::string email_folder() const override { return own_folder.game_path(); }
 };
 
 struct EmailGame {
@@ -135,7 +140,7 @@ struct EmailGame {
     std::shared_ptr<SavedGame> sent_turn(const Game& game) const
     {
         TurnReading read =
-            read_turn_file(play_mode_folder(game, stamp) + "\\" + email_turn_file_name(*game.campaign, stamp.text));
+            read_turn_file(play_mode_folder(game, stamp) + "\\" + email_turn_file_name(*game.campaign, "", stamp.text));
         EXPECT_TRUE(read.turn) << read.refusal;
         return read.turn;
     }
@@ -194,8 +199,23 @@ TEST(EmailTurn, EachSideOpensTheOtherSidesTurnOnTheCoreAloneWithItsRecordsPlayed
     ASSERT_TRUE(turn);
     ASSERT_FALSE(turn->replay_list.is_empty());
 
-    // The Allies' program opens it: their first turn, so they choose a password, typed twice.
+    // The Allies' program opens it: first a copy in which the Axis's units stand at strength 99, which opens
+    // nothing and asks nothing; then the turn itself, their first, so they choose a password, typed twice.
     PlayersProgram allies(mail.texts);
+    const std::shared_ptr<SavedGame> first_turn = deep_copy(turn);
+    const std::shared_ptr<SavedGame> forged = deep_copy(turn);
+    for (int32_t x = 0; x < forged->campaign->unit_map.width(); ++x)
+        for (int32_t y = 0; y < forged->campaign->unit_map.height(); ++y)
+            if (const auto& unit = forged->campaign->unit_map.item(x, y);
+                unit &&
+                forged->campaign->country_array.item(unit->control_id)->alignment == PoliticalAlignmentConstants::axis)
+                unit->strength = 99;
+    EXPECT_EQ(open_email_turn(*forged, allies, mail.data_folder, false), EmailTurnOpened::refused);
+    ASSERT_EQ(allies.refusals.size(), 1u);
+    EXPECT_NE(allies.refusals[0].find("has strength 99"), std::string::npos) << allies.refusals[0];
+    EXPECT_TRUE(allies.asked.empty());
+    EXPECT_FALSE(allies.game) << "nothing of the forged turn opened";
+    allies.refusals.clear();
     allies.answers = {"Overlord", "Overlord"};
     bool replayed = false;
     allies.after_play_back = [&](const Game& played_back_on) {
@@ -241,6 +261,23 @@ TEST(EmailTurn, EachSideOpensTheOtherSidesTurnOnTheCoreAloneWithItsRecordsPlayed
     EXPECT_EQ(axis.asked, (std::vector<std::string>{give + " | ", give + " | " + wrong}));
     EXPECT_TRUE(axis.game->campaign->axis_turn);
     EXPECT_GT(axis.game->campaign->date, campaign->date) << "the game as the Allies left it";
+
+    // A turn opens once: the Axis's program opening the same turn again, or the Allies' program the Axis's
+    // first turn (whose opening would let them choose a password anew), says so and opens nothing.
+    const std::shared_ptr<SavedGame> again = mail.sent_turn(*allies.game);
+    ASSERT_TRUE(again);
+    const Game* opened = axis.game.get();
+    axis.asked.clear();
+    EXPECT_EQ(open_email_turn(*again, axis, mail.data_folder, false), EmailTurnOpened::refused);
+    EXPECT_EQ(axis.game.get(), opened);
+    EXPECT_TRUE(axis.asked.empty());
+    ASSERT_EQ(axis.refusals.size(), 1u);
+    EXPECT_NE(axis.refusals[0].find("a turn opens once"), std::string::npos) << axis.refusals[0];
+    allies.asked.clear();
+    EXPECT_EQ(open_email_turn(*first_turn, allies, mail.data_folder, false), EmailTurnOpened::refused);
+    EXPECT_TRUE(allies.asked.empty()) << "no new password chosen";
+    ASSERT_EQ(allies.refusals.size(), 1u);
+    EXPECT_TRUE(password_matches(allies.game->options->allied_password, "Overlord"));
 }
 
 TEST(EmailTurn, ADecidedWarOpensWithItsOutcomeForTheSideThatDidNotMoveLast)

@@ -183,7 +183,8 @@ TEST(StoredPlay, TheEmailTurnGoesToTheOtherPlayerWithItsRecordedActions)
     in_play.game->options->email = true;
     store_email_turn(*in_play.game, in_play.play, in_play.stamp);
 
-    const std::shared_ptr<SavedGame> saved = in_play.read(email_turn_file_name(*in_play.campaign, in_play.stamp.text));
+    const std::shared_ptr<SavedGame> saved =
+        in_play.read(email_turn_file_name(*in_play.campaign, "", in_play.stamp.text));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->options->email);
     EXPECT_EQ(saved->replay_list.count(), 2) << "the other player replays them";

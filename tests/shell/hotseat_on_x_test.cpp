@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "fixtures/build_folders.h"
@@ -69,62 +70,64 @@ void type(X& x, const std::string& text)
     for (char c : text) x.key(static_cast<KeySym>(c));
 }
 
-void run_child()
+// A centred picture's corner, and whether its left strip (beside every text and button, which are centred)
+// is on screen.
+Point corner(const Bitmap& picture)
 {
-    X x;
-    ASSERT_TRUE(x.load()) << "no X display or XTest";
-    testing::ProgramFolder folder;
+    return Point{width / 2 - picture.width() / 2, height / 2 - picture.height() / 2};
+}
+
+std::function<bool(const Bitmap&)> shows(const Bitmap& picture)
+{
+    return [&picture](const Bitmap& s) {
+        const Point o = corner(picture);
+        return differences(s, picture, o.x + 2, o.y + 10, 2, 10, 8, picture.height() - 20) == 0;
+    };
+}
+
+// Whether the box differs from the picture taken before.
+std::function<bool(const Bitmap&)> changed(const Bitmap& before, const Rect& r)
+{
+    return [&before, r](const Bitmap& s) {
+        return differences(s, before, r.left, r.top, r.left, r.top, r.width(), r.height()) > 0;
+    };
+}
+
+// The program's folder for a game at one screen: the play size, no tool tips, no weather.
+void prepare(testing::ProgramFolder& folder)
+{
     testing::set_play_size(folder, width, height);
     folder.set_line("qvk.ini", "#TOOL_TIPS=", "#TOOL_TIPS= 0");
     folder.set_line("qvk.ini", "#WEATHER=", "#WEATHER= 0");
+}
+
+// Keeps a picture in build/screens/ under the name.
+void keep_screen(const Bitmap& shot, const std::string& name)
+{
     const std::filesystem::path screens = std::filesystem::path(qvk::fixtures::build_folder()) / "screens";
     std::filesystem::create_directories(screens);
-    auto keep = [&](const Bitmap& shot, const std::string& name) {
-        save_png(shot, screens / ("hotseat_" + name + ".png"));
-    };
-    const Bitmap splash_1 = *load_bmp(folder.path() / "Interface/splash_1.bmp");
-    const Bitmap main_screen = *load_bmp(folder.path() / "Interface/main_screen.bmp");
-    const Bitmap menu = *load_bmp(folder.path() / "Interface/multiplayer_dialog.bmp");
-    const Bitmap campaigns = *load_bmp(folder.path() / "Interface/select_campaign_dialog.bmp");
-    const Bitmap options = *load_bmp(folder.path() / "Interface/options_dialog_1.bmp");
-    const Bitmap entry = *load_bmp(folder.path() / "Interface/yes_no_message_dialog_2.bmp");
-    const Bitmap axis_entry = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_2.bmp");
-    const Bitmap allied_entry = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_2.bmp");
-    const Bitmap axis_question = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_1.bmp");
-    const Bitmap allied_question = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_1.bmp");
-    const Bitmap axis_income = *load_bmp(folder.path() / "Interface/B/splash_summary_dialog_top.bmp");
-    const Bitmap allied_income = *load_bmp(folder.path() / "Interface/A/splash_summary_dialog_top.bmp");
+    save_png(shot, screens / (name + ".png"));
+}
 
-    const pid_t game = testing::start_game_on_x(folder.path());
-    ASSERT_GT(game, 0);
-    struct EndGame {
-        pid_t pid;
-        ~EndGame()
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    } end_game{game};
+// The program that runs the game, ended with the test.
+struct RunningGame {
+    pid_t pid;
+    ~RunningGame()
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+};
 
-    // A centred picture's corner, and whether its left strip (beside every text and button, which are
-    // centred) is on screen.
-    auto corner = [](const Bitmap& picture) {
-        return Point{width / 2 - picture.width() / 2, height / 2 - picture.height() / 2};
-    };
-    auto shows = [&](const Bitmap& picture) {
-        return [&picture, corner](const Bitmap& s) {
-            const Point o = corner(picture);
-            return differences(s, picture, o.x + 2, o.y + 10, 2, 10, 8, picture.height() - 20) == 0;
-        };
-    };
-    // The entry field of the password dialog, and the line of its warning.
-    const Point e = corner(entry);
-    const Rect field{width / 2 - 180, e.y + 100, width / 2 + 180, e.y + 126};
-    const Rect warning{e.x, e.y + 138, e.x + entry.width(), e.y + 160};
-    const Rect title{e.x, e.y + 20, e.x + entry.width(), e.y + 42};
-    // The screen beside the password dialog, where the map would be.
-    const Rect beside{0, 60, e.x - 10, height - 60};
-
+// From the splash screens through the multiplayer menu's first button and the sample campaign to the options
+// of a new game at one screen, which are left with Return.
+void start_to_options(X& x, const std::filesystem::path& folder, const std::string& name)
+{
+    const Bitmap splash_1 = *load_bmp(folder / "Interface/splash_1.bmp");
+    const Bitmap main_screen = *load_bmp(folder / "Interface/main_screen.bmp");
+    const Bitmap menu = *load_bmp(folder / "Interface/multiplayer_dialog.bmp");
+    const Bitmap campaigns = *load_bmp(folder / "Interface/select_campaign_dialog.bmp");
+    const Bitmap options = *load_bmp(folder / "Interface/options_dialog_1.bmp");
     const int sx = width / 2 - splash_1.width() / 2, sy = height / 2 - splash_1.height() / 2;
     wait_for(x, width, height, [&](const Bitmap& s) {
         return differences(s, splash_1, sx, sy + 100, 0, 100, splash_1.width(), splash_1.height() - 100) == 0;
@@ -140,7 +143,7 @@ void run_child()
     // The multiplayer menu: its first button, a game at this computer.
     x.click(m.x + 150, m.y + 410);
     Bitmap shot = wait_for(x, width, height, shows(menu));
-    keep(shot, "multiplayer_menu");
+    keep_screen(shot, name + "multiplayer_menu");
     ASSERT_TRUE(shows(menu)(shot)) << "no multiplayer menu";
     x.click(width / 2, corner(menu).y + 110);
 
@@ -155,14 +158,41 @@ void run_child()
     shot = wait_for(x, width, height, shows(options));
     ASSERT_TRUE(shows(options)(shot)) << "no options";
     x.key(XK_Return);
+}
+
+void run_child()
+{
+    X x;
+    ASSERT_TRUE(x.load()) << "no X display or XTest";
+    testing::ProgramFolder folder;
+    prepare(folder);
+    auto keep = [&](const Bitmap& shot, const std::string& name) { keep_screen(shot, "hotseat_" + name); };
+    const Bitmap entry = *load_bmp(folder.path() / "Interface/yes_no_message_dialog_2.bmp");
+    const Bitmap axis_entry = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_2.bmp");
+    const Bitmap allied_entry = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_2.bmp");
+    const Bitmap axis_question = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_1.bmp");
+    const Bitmap allied_question = *load_bmp(folder.path() / "Interface/A/yes_no_message_dialog_1.bmp");
+    const Bitmap axis_income = *load_bmp(folder.path() / "Interface/B/splash_summary_dialog_top.bmp");
+    const Bitmap allied_income = *load_bmp(folder.path() / "Interface/A/splash_summary_dialog_top.bmp");
+
+    const pid_t game = testing::start_game_on_x(folder.path());
+    ASSERT_GT(game, 0);
+    const RunningGame end_game{game};
+
+    // The entry field of the password dialog, and the line of its warning.
+    const Point e = corner(entry);
+    const Rect field{width / 2 - 180, e.y + 100, width / 2 + 180, e.y + 126};
+    const Rect warning{e.x, e.y + 138, e.x + entry.width(), e.y + 160};
+    const Rect title{e.x, e.y + 20, e.x + entry.width(), e.y + 42};
+    // The screen beside the password dialog, where the map would be.
+    const Rect beside{0, 60, e.x - 10, height - 60};
+
+    start_to_options(x, folder.path(), "hotseat_");
+    if (::testing::Test::HasFatalFailure()) return;
+    Bitmap shot(width, height);
 
     // Each side chooses its password and types it again: the Axis first, then the Allies.
     const Rect prompt{e.x, e.y + 62, e.x + entry.width(), e.y + 84};
-    auto changed = [&](const Bitmap& before, const Rect& r) {
-        return [&before, r](const Bitmap& s) {
-            return differences(s, before, r.left, r.top, r.left, r.top, r.width(), r.height()) > 0;
-        };
-    };
     // Types the word into the asked field and gives it, then waits for the same side's second question.
     auto type_twice = [&](const std::string& word, const Bitmap& asked, const std::string& name) {
         type(x, word);
@@ -257,6 +287,80 @@ void run_child()
     x.close(x.display);
 }
 
+// Going back from the Axis's password returns to the options; the Allies choose none, and their hand-over box
+// stands on the black screen, with nothing of their map, until their player presses OK.
+void run_without_password_child()
+{
+    X x;
+    ASSERT_TRUE(x.load()) << "no X display or XTest";
+    testing::ProgramFolder folder;
+    prepare(folder);
+    auto keep = [&](const Bitmap& shot, const std::string& name) { keep_screen(shot, "hotseat_no_password_" + name); };
+    const Bitmap options = *load_bmp(folder.path() / "Interface/options_dialog_1.bmp");
+    const Bitmap entry = *load_bmp(folder.path() / "Interface/yes_no_message_dialog_2.bmp");
+    const Bitmap axis_question = *load_bmp(folder.path() / "Interface/B/yes_no_message_dialog_1.bmp");
+    const Bitmap allied_box = *load_bmp(folder.path() / "Interface/A/okay_message_dialog_1.bmp");
+
+    const pid_t game = testing::start_game_on_x(folder.path());
+    ASSERT_GT(game, 0);
+    const RunningGame end_game{game};
+    const Point e = corner(entry);
+    const Rect field{width / 2 - 180, e.y + 100, width / 2 + 180, e.y + 126};
+    const Rect prompt{e.x, e.y + 62, e.x + entry.width(), e.y + 84};
+    const Rect title{e.x, e.y + 20, e.x + entry.width(), e.y + 42};
+    start_to_options(x, folder.path(), "hotseat_no_password_");
+    if (::testing::Test::HasFatalFailure()) return;
+
+    // Back from the Axis's choice: the options again, and from them the Axis's choice again.
+    Bitmap shot = wait_for(x, width, height, shows(entry));
+    ASSERT_TRUE(shows(entry)(shot)) << "no password for the Axis";
+    const Bitmap axis_asked = shot;
+    x.key(XK_Escape);
+    shot = wait_for(x, width, height, shows(options));
+    keep(shot, "back_at_options");
+    ASSERT_TRUE(shows(options)(shot)) << "going back from the password did not return to the options";
+    x.key(XK_Return);
+    shot = wait_for(x, width, height, shows(entry));
+    keep(shot, "axis_password_again");
+    ASSERT_TRUE(shows(entry)(shot)) << "no password for the Axis after the options";
+    EXPECT_FALSE(changed(axis_asked, title)(shot)) << "the question is not the Axis's";
+    type(x, "ax");
+    wait_for(x, width, height, changed(axis_asked, field));
+    x.key(XK_Return);
+    const Bitmap again =
+        wait_for(x, width, height, [&](const Bitmap& s) { return shows(entry)(s) && changed(axis_asked, prompt)(s); });
+    type(x, "ax");
+    wait_for(x, width, height, changed(again, field));
+    x.key(XK_Return);
+    // The Allies choose none: OK on the empty line.
+    shot =
+        wait_for(x, width, height, [&](const Bitmap& s) { return shows(entry)(s) && changed(axis_asked, title)(s); });
+    ASSERT_TRUE(shows(entry)(shot)) << "no password for the Allies";
+    x.key(XK_Return);
+
+    // The Axis turn, ended.
+    const Rect map_area{20, 80, 700, 600};
+    shot = wait_long(x, [&](const Bitmap& s) { return !shows(entry)(s) && lit(s, map_area) > 50000; });
+    ASSERT_GT(lit(shot, map_area), 50000) << "no map for the Axis";
+    x.control_key(XK_e);
+    shot = wait_for(x, width, height, shows(axis_question));
+    ASSERT_TRUE(shows(axis_question)(shot)) << "no end-of-turn question";
+    x.key(XK_Return);
+
+    // The Allies' hand-over box, on black: nothing of their map beside it.
+    shot = wait_long(x, shows(allied_box));
+    keep(shot, "hand_over_box");
+    ASSERT_TRUE(shows(allied_box)(shot)) << "no hand-over box for the Allies";
+    const Point b = corner(allied_box);
+    const Rect beside{0, 60, b.x - 10, height - 60};
+    EXPECT_EQ(lit(shot, beside), 0) << "the Allies' map shows around their hand-over box";
+    x.key(XK_Return);
+    shot = wait_long(x, [&](const Bitmap& s) { return !shows(allied_box)(s) && lit(s, map_area) > 50000; });
+    keep(shot, "allied_turn");
+    EXPECT_GT(lit(shot, map_area), 50000) << "no map for the Allies after OK";
+    x.close(x.display);
+}
+
 TEST(HotseatOnX, TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused)
 {
     if (std::getenv("QVK_XVFB_PLAY")) {
@@ -265,6 +369,18 @@ TEST(HotseatOnX, TwoTurnsAreHandedOverWithPasswordsAndAWrongOneIsRefused)
     }
     fixtures::expect_passes_on_xvfb(
         {.switch_name = "QVK_XVFB_PLAY", .filter = "HotseatOnX.*", .x11_video = false, .log_name = "hotseat_on_x"});
+}
+
+TEST(HotseatWithoutPasswordOnX, BackReturnsToTheOptionsAndTheHandOverBoxStandsOnBlack)
+{
+    if (std::getenv("QVK_XVFB_PLAY")) {
+        run_without_password_child();
+        return;
+    }
+    fixtures::expect_passes_on_xvfb({.switch_name = "QVK_XVFB_PLAY",
+                                     .filter = "HotseatWithoutPasswordOnX.*",
+                                     .x11_video = false,
+                                     .log_name = "hotseat_without_password_on_x"});
 }
 
 } // namespace hotseat_on_x_test

@@ -352,7 +352,10 @@ TEST_F(PlayModes, TheTurnThatEndsTheWarShowsItsOutcomeAndTheWayBackToTheMainMenu
     };
     const Case cases[] = {
         {"against the computer", MultiplayerDialog::back, 1, {}},
-        {"hotseat", MultiplayerDialog::hotseat, 3, {std::string("axis pass"), std::string("allied pass")}},
+        {"hotseat",
+         MultiplayerDialog::hotseat,
+         3,
+         {std::string("axis pass"), std::string("axis pass"), std::string("allied pass"), std::string("allied pass")}},
     };
     for (const Case& c : cases) {
         window.menu_choice = c.choice;

@@ -161,18 +161,17 @@ bool SelfPlay::start_new_game()
     take_game_option_settings(*options, *campaign, support);
     if (campaign->t) options->set_fog_of_war(false);
     // At one screen both people choose their passwords now; by e-mail the side that moves first does.
-    if (settings.mode == Mode::hotseat) {
-        choose_side_password(*options, true, *view);
-        choose_side_password(*options, false, *view);
-    } else if (settings.mode == Mode::email) {
-        choose_side_password(*options, campaign->axis_turn, *view);
+    if (!choose_new_game_passwords(*options, campaign->axis_turn, *view)) {
+        note_failure("the game's passwords were not chosen");
+        return false;
     }
     prepare_first_turn(*game, *view);
     // The game between people by e-mail keeps the game as each turn begins: the other side's replay starts
     // from it; the others store the game as it starts as the first autosave.
-    if (options->email)
+    if (options->email) {
         view->last_campaign = deep_copy(game->campaign);
-    else
+        view->email_game_tag = new_email_game_tag();
+    } else
         store_autosave();
     open_first_turn();
     return true;
@@ -196,15 +195,16 @@ bool SelfPlay::open_sent_email_turn()
     // The other side's program finds the turn in its e-mail folder, as the multiplayer menu's continue lists it.
     email_turn_sent = false;
     const PlayStamp stamp = play_stamp();
-    TurnReading read =
-        read_turn_file(play_mode_folder(*game, stamp) + "\\" + email_turn_file_name(*game->campaign, stamp.text));
+    const std::string file_name = email_turn_file_name(*game->campaign, view->email_game_tag, stamp.text);
+    TurnReading read = read_turn_file(play_mode_folder(*game, stamp) + "\\" + file_name);
     if (!read.turn) {
         note_failure("no turn was opened from the e-mail folder: " + read.refusal);
         return false;
     }
+    view->email_game_tag = email_game_tag_of_file(file_name);
     const EmailTurnOpened opened = open_email_turn(*read.turn, *this, support.program_folder(), false);
     if (opened == EmailTurnOpened::refused) {
-        note_failure("the side to move did not give its password");
+        note_failure("the turn was not opened: it was refused or the side to move did not give its password");
         return false;
     }
     // Kept games are taken up with the random numbers they were kept with: the game of the opened turn, made
@@ -218,6 +218,8 @@ bool SelfPlay::open_sent_email_turn()
     if (opened == EmailTurnOpened::person_turn) start_person_turn(*game, *view);
     return true;
 }
+
+std::string SelfPlay::email_folder() const { return support.program_folder() + email_save_folder(play_stamp().text); }
 
 std::optional<std::string> SelfPlay::ask_for_text(const std::string& title, const std::string& prompt, bool hidden,
                                                   const std::string& warning, const std::string& initial)

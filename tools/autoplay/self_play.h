@@ -95,6 +95,11 @@ public:
     void email_play_back() override { view->pass_play(); }
     void email_game_shown() override {}
     TurnView& email_turn_view() override { return *view; }
+    void email_turn_refused(const std::string& refusal) override
+    {
+        note_failure("the e-mail turn was refused: " + refusal);
+    }
+    std::string email_folder() const override;
 
     // The game as the play mode would store it now, and the tile its view is kept on.
     std::shared_ptr<SavedGame> saved_game() const;

@@ -4,10 +4,9 @@
 #include <string>
 #include <type_traits>
 
-#include "events/event_conditions.h"
-#include "events/script_event_lists.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/turn_check_helpers.h"
 #include "model/turn_file.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
@@ -18,19 +17,11 @@ namespace qvk {
 namespace {
 
 using Side = PoliticalAlignmentConstants;
+using turn_checks::alignment_of;
+using turn_checks::country_at;
+using turn_checks::event_could_change;
 
 std::string country_named(int32_t id) { return "country " + std::to_string(id); }
-
-const Country* country_at(const Campaign& campaign, int32_t id)
-{
-    return campaign.country_array.valid_index(id) ? campaign.country_array.item(id).get() : nullptr;
-}
-
-Alignment alignment_of(const Campaign& campaign, int32_t id)
-{
-    const Country* country = country_at(campaign, id);
-    return country ? country->alignment : Side::neutral;
-}
 
 // The controller of the tile at the position in the campaign, -1 when there is none.
 int32_t controller_at(const Campaign& campaign, const MapPosition& at)
@@ -54,23 +45,6 @@ bool capital_taken(const Campaign& before, const Campaign& after, int32_t id)
         if (is >= 0 && alignment_of(after, is) != alignment_of(before, id)) return true;
     }
     return false;
-}
-
-// A scripted event of the campaign that could have fired in the turn: switched on, its date (where it has one)
-// reached on the turn's date, and naming the country as `names` asks.
-template <class Names>
-bool event_could_change(const Campaign& before, const Campaign& after, Names&& names)
-{
-    bool could = false;
-    for_each_script_event_list(before, [&](const auto& list) {
-        for (const auto& event : list) {
-            if (!event || !event->flag) continue;
-            if constexpr (requires { event->date; })
-                if (!event_date_reached(after, event->date)) continue;
-            could = could || names(*event);
-        }
-    });
-    return could;
 }
 
 // The events that may bring a country to a side or into the war name it as the one they happen to or the

@@ -197,6 +197,13 @@ void MainWindow::open_email_turn(const std::shared_ptr<SavedGame>& turn)
     change_cursor_to_default();
 }
 
+void MainWindow::email_turn_refused(const std::string& refusal)
+{
+    // As a file that cannot be read: said so, and the main menu as it was.
+    show_information_message(localized_text("#SAVED_GAME_TEXT_5="), localized_text("#SAVED_GAME_TEXT_16="), refusal,
+                             "");
+}
+
 void MainWindow::email_game_opened(std::unique_ptr<Game> opened, const SavedGame& turn, bool played_back)
 {
     // A turn played back is watched from its first frame on as the side that opens it sees it.

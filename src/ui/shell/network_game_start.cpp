@@ -195,6 +195,7 @@ void MainWindow::open_network_game_screen(const std::shared_ptr<SavedGame>& turn
         return;
     }
     network_started = false;
+    wait_for_other_turn();
     draw_reset_buffer_dc();
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();

@@ -95,6 +95,7 @@ void MainWindow::hand_over_network_turn()
     replay_list.wipe_out();
     turn->replay_list.wipe_out();
     store_network_autosave(*turn, true);
+    wait_for_other_turn();
     stop_unit_flashing(true);
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
@@ -102,6 +103,12 @@ void MainWindow::hand_over_network_turn()
     draw_client_buffer_to_screen();
     draw_all_game_menu_buttons_to_screen();
     draw_status_text_to_screen(localized_text("#NETWORK_TEXT_12="));
+}
+
+void MainWindow::wait_for_other_turn()
+{
+    other_turn_start = deep_copy(game->campaign);
+    other_turn_actions.wipe_out();
 }
 
 void MainWindow::end_network_turn_on_time()
@@ -172,6 +179,7 @@ void MainWindow::play_network_actions(LinkedList<std::shared_ptr<ReplayStruct>> 
     if (!game || !initialized || network_started)
         throw Failure("The other player sent moves while it was not its turn.");
     refuse_network_actions(actions);
+    for (const auto& action : actions) other_turn_actions.extend(deep_copy(action));
     playing_replay = true;
     replay_list = std::move(actions);
     animate_replay_list();
@@ -193,7 +201,16 @@ void MainWindow::take_network_turn(const std::shared_ptr<SavedGame>& turn)
     refuse_network_actions(turn->replay_list);
     const Alignment this_side =
         turn->options->axis_ai ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis;
-    const std::string changed = other_side_turn_refusal(*game->campaign, *turn->campaign, this_side);
+    std::string changed = other_side_turn_refusal(*game->campaign, *turn->campaign, this_side);
+    if (changed.empty()) {
+        // The sender's own forces, against the game its turn began on and every action it sent.
+        LinkedList<std::shared_ptr<ReplayStruct>> actions = other_turn_actions;
+        for (const auto& action : turn->replay_list) actions.extend(action);
+        const Alignment sender = this_side == PoliticalAlignmentConstants::axis ? PoliticalAlignmentConstants::allied
+                                                                                : PoliticalAlignmentConstants::axis;
+        changed = own_side_turn_refusal(other_turn_start ? *other_turn_start : *game->campaign, actions,
+                                        *turn->campaign, sender);
+    }
     if (!changed.empty()) throw Failure("The other player sent a game that cannot come from its turn: " + changed);
     // 1. The other side's actions since its last list.
     playing_replay = true;

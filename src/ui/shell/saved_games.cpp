@@ -51,6 +51,8 @@ void MainWindow::open_read_saved_game(const std::string& path, TurnReading read)
     }
     const Options& options = *read.turn->options;
     if (options.email) {
+        // The turn's file names the game it belongs to; the turn this side sends back names it alike.
+        email_game_tag = email_game_tag_of_file(file_system::file_name_part(path));
         open_email_turn(read.turn);
         return;
     }

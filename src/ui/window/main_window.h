@@ -336,6 +336,8 @@ public:
     void email_play_back() override { animate_replay_list(); }
     void email_game_shown() override;
     TurnView& email_turn_view() override { return *this; }
+    void email_turn_refused(const std::string& refusal) override;
+    std::string email_folder() const override { return program_folder() + email_save_folder(text_of_key()); }
 
     // A line the player types (shell/passwords.cpp, the window's text entry): none when the player went back. A hidden line shows
     // stars; the warning stands under the line.
@@ -343,7 +345,6 @@ public:
                                             const std::string& warning, const std::string& initial = "") override;
     std::string password_text(std::string_view key) const override { return localized_text(std::string(key)); }
     // The sides' passwords, asked through the window (the core's, rules/engine/side_passwords.h).
-    bool choose_side_password(Options& options, bool axis) { return qvk::choose_side_password(options, axis, *this); }
     bool side_gives_password(const Options& options, bool axis)
     {
         return qvk::side_gives_password(options, axis, *this);
@@ -484,6 +485,8 @@ public:
     void store_network_autosave(const SavedGame& saved, bool whole_turn);
     // The end of this side's turn: the game goes to the other side, and this side waits.
     void hand_over_network_turn() override;
+    // This side waits for the other side's turn: the game it begins on is kept.
+    void wait_for_other_turn();
     // The other side's turn arrived: its actions are played, then its game is taken up and, when the turn
     // is this side's, opened.
     void take_network_turn(const std::shared_ptr<SavedGame>& turn);
@@ -549,8 +552,9 @@ private:
     std::shared_ptr<MapDialog> map_dialog_;
     std::shared_ptr<PropertiesDialog> properties_dialog_;
     SharedDialog<SavedGameDialog> saved_game_dialog_;
-    SavedGameListing saved_game_listing_; // what the list of saved games read, so an unchanged file is read once
-    bool email_turn_to_store = false;     // an e-mail game's turn has ended and waits to be stored
+    SavedGameListing saved_game_listing_{
+        text_of_key()};               // what the list of saved games read, so an unchanged file is read once
+    bool email_turn_to_store = false; // an e-mail game's turn has ended and waits to be stored
 };
 
 // Shared positions of a list of position values.

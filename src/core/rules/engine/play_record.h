@@ -25,6 +25,9 @@ struct PlayRecord {
     int32_t reloads_count = 0;
     bool reset_reloads_count = false;
     bool last_turn_summary = false;
+    // The tag that the turn files of an e-mail game share (rules/engine/saved_game_folders.h): drawn when the
+    // game begins, then taken from the name of each turn's file as it opens; empty for a game without one.
+    std::string email_game_tag;
 };
 
 } // namespace qvk

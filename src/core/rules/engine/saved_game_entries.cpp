@@ -80,7 +80,10 @@ void read_saved_game_entry(SavedGameEntry& entry, SavedGameListing& listing)
     ++listing.files_read_;
     entry.read = true;
     if (read.turn) {
-        entry.readable = true;
+        const TextOfKey& text = listing.text_;
+        const std::optional<std::string> own_folder =
+            text ? save_folder_of_play_mode(*read.turn->options, text) : std::nullopt;
+        entry.readable = !own_folder || *own_folder == entry.folder;
         entry.game_date = read.turn->campaign->date;
         entry.axis_turn = read.turn->campaign->axis_turn;
         entry.date_stamp = read.turn->date_stamp;

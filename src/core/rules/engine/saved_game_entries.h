@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/engine/saved_game_folders.h"
@@ -37,6 +38,12 @@ std::vector<std::string> save_folders(const TextOfKey& text, bool multiplayer_on
 // whole file, so a file new to the list, or changed since, is read whole once.
 class SavedGameListing {
 public:
+    SavedGameListing() = default;
+    // With the texts that name the save folders, a game that its play mode keeps in another folder (a game at
+    // one screen put into the e-mail folder) is not one of its folder's games: it is listed as one that cannot
+    // be loaded, and can only be deleted.
+    explicit SavedGameListing(TextOfKey text) : text_(std::move(text)) {}
+
     // The files read whole so far.
     int64_t files_read() const { return files_read_; }
 
@@ -48,6 +55,7 @@ private:
     };
     std::map<std::string, Kept> kept_;
     int64_t files_read_ = 0;
+    TextOfKey text_;
 
     friend std::vector<SavedGameEntry> list_saved_game_files(const std::string&, const std::vector<std::string>&,
                                                              SavedGameListing&);

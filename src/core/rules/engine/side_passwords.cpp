@@ -39,6 +39,16 @@ bool choose_side_password(Options& options, bool axis, PasswordView& view)
     return !went_back;
 }
 
+bool choose_new_game_passwords(Options& options, bool axis_moves_first, PasswordView& view)
+{
+    if (options.email) return choose_side_password(options, axis_moves_first, view);
+    if (!options.hotseat) return true;
+    for (;;) {
+        if (!choose_side_password(options, true, view)) return false;
+        if (choose_side_password(options, false, view)) return true;
+    }
+}
+
 bool side_gives_password(const Options& options, bool axis, PasswordView& view)
 {
     const std::optional<std::string>& hash = axis ? options.axis_password : options.allied_password;

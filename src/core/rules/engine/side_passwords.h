@@ -26,6 +26,11 @@ public:
 // back from the first question (the side keeps none).
 bool choose_side_password(Options& options, bool axis, PasswordView& view);
 
+// The passwords of a new game between people: at one screen both sides choose theirs, the Axis first (going
+// back from the Allied choice returns to the Axis one); by e-mail the side that moves first, the other side when
+// it opens its first turn. False when the player went back from the first choice: the game does not start.
+bool choose_new_game_passwords(Options& options, bool axis_moves_first, PasswordView& view);
+
 // The side to move proves it is itself: true when it has no password or typed its own (a wrong one is refused
 // and asked again); false when the player went back.
 bool side_gives_password(const Options& options, bool axis, PasswordView& view);

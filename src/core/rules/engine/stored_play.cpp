@@ -41,7 +41,8 @@ void store_autosave(const Game& game, const PlayRecord& play, const PlayStamp& s
 
 void store_email_turn(const Game& game, PlayRecord& play, const PlayStamp& stamp)
 {
-    store_saved_game_file(play_mode_folder(game, stamp), email_turn_file_name(*game.campaign, stamp.text),
+    store_saved_game_file(play_mode_folder(game, stamp),
+                          email_turn_file_name(*game.campaign, play.email_game_tag, stamp.text),
                           *saved_game_of_play(game, play, stamp));
     play.replay_list.wipe_out();
 }

@@ -1,16 +1,21 @@
 // An e-mail turn opened by the side it was sent to.
 #include "rules/turn/email_turn.h"
 
+#include <optional>
 #include <utility>
 
 #include "model/campaign.h"
 #include "model/saved_game.h"
+#include "model/turn_file.h"
+#include "rules/engine/opened_email_turns.h"
 #include "rules/engine/play_record.h"
+#include "rules/engine/saved_game_folders.h"
 #include "rules/game.h"
 #include "rules/turn/end_of_turn.h"
 #include "rules/turn/game_opening.h"
 #include "rules/turn/turn_view.h"
 #include "support/options.h"
+#include "support/political_alignments.h"
 #include "support/stored_graph.h"
 
 namespace qvk {
@@ -22,10 +27,36 @@ EmailTurnOpened open_email_turn(SavedGame& turn, EmailTurnView& view, const std:
     Options& options = *turn.options;
     const bool decided = turn.campaign->game_over;
     const bool axis = turn.campaign->axis_turn != decided;
+    // The sender's forces, against the game its turn began on and the actions it recorded: nothing opens of a
+    // turn that changed them as no turn can.
+    if (turn.last_campaign) {
+        const std::string refusal =
+            own_side_turn_refusal(*turn.last_campaign, turn.replay_list, *turn.campaign,
+                                  axis ? PoliticalAlignmentConstants::allied : PoliticalAlignmentConstants::axis);
+        if (!refusal.empty()) {
+            view.email_turn_refused(refusal);
+            return EmailTurnOpened::refused;
+        }
+    }
+    // A turn opens once: opened again, its moves could be played until the dice please.
+    const PlayRecord& record = view.email_record();
+    const std::string game_key = record.email_game_tag.empty() ? turn.campaign->name : record.email_game_tag;
+    const std::optional<Date> last = last_opened_email_turn(view.email_folder(), game_key, axis);
+    if (last && turn.campaign->date <= *last) {
+        view.email_turn_refused("This side opened the turn of " + file_date_text(turn.campaign->date) +
+                                " or a later one of this game before: a turn opens once.");
+        return EmailTurnOpened::refused;
+    }
     const bool proven = (axis ? options.axis_password : options.allied_password)
                             ? side_gives_password(options, axis, view)
                             : choose_side_password(options, axis, view);
     if (!proven) return EmailTurnOpened::refused;
+    try {
+        note_opened_email_turn(view.email_folder(), game_key, axis, turn.campaign->date);
+    } catch (const std::exception& failure) {
+        view.email_turn_refused(std::string("The turn cannot be marked as opened: ") + failure.what());
+        return EmailTurnOpened::refused;
+    }
 
     Game* game = nullptr;
     if (turn.last_campaign && !turn.replay_list.is_empty()) {

@@ -1,4 +1,6 @@
-// An e-mail turn opened by the side it was sent to. The side proves itself before anything of the game is
+// An e-mail turn opened by the side it was sent to, once: a turn opened here before, or one older than the
+// last turn of its game opened here, is refused, and so is a turn that changed its sender's forces as no turn
+// can (model/turn_file.h). The side proves itself before anything of the game is
 // shown (or chooses its password as it opens its first turn); then the other side's turn is played back on the
 // game as that turn began, seen as this side sees it, and the game goes on as the other side left it, with
 // this side to move. A decided war is not passed on: the side that did not move last opens its outcome.
@@ -36,10 +38,15 @@ public:
     virtual void email_game_shown() = 0;
     // The turn's view of the game the view holds.
     virtual TurnView& email_turn_view() = 0;
+    // The turn is not opened, as the text says: it changed what no turn of the sender can change, or it was
+    // opened here before.
+    virtual void email_turn_refused(const std::string& refusal) = 0;
+    // The e-mail folder of this side's program, where the turns it opened are kept (rules/engine/opened_email_turns.h).
+    virtual std::string email_folder() const = 0;
 };
 
 enum class EmailTurnOpened {
-    refused,      // the player went back from a password's question: nothing of the turn opened
+    refused,      // the player went back from a password's question, or the turn was refused: nothing opened
     person_turn,  // the game is the view's, this side to move: its turn starts (start_person_turn)
     decided_game, // the war's outcome was shown through the turn's view
 };

@@ -75,9 +75,10 @@ std::vector<std::string> MessageBoxDialog::button_labels() const
 
 void MessageBoxDialog::setup_own_parts()
 {
-    // A box over the main window shows the game screen as it stands, and tells the window a dialog is up.
+    // A box over the main window shows the game screen as it stands, and tells the window a dialog is up;
+    // while the turn is handed over to a side the screen stays black, so that nothing of the map shows.
     if (main_window && main_window_of(*parent_window) == main_window) {
-        if (main_menu_state(*main_window).show_game) {
+        if (main_menu_state(*main_window).show_game && !display_option_state(*main_window).password_dialog_popped_up) {
             DialogHost window(*main_window);
             window.draw_map_to_screen();
             window.draw_client_to_buffer_dc();

@@ -309,7 +309,7 @@ void MainWindow::return_to_main_menu(bool after_saved_turn)
     const std::string saved_turn =
         after_saved_turn && game
             ? file_system::native_path(save_folder_of_play_mode(*game->options, text_of_key()).value_or("") + "\\" +
-                                       email_turn_file_name(*game->campaign, text_of_key()))
+                                       email_turn_file_name(*game->campaign, email_game_tag, text_of_key()))
                   .string()
             : std::string();
     if (!after_saved_turn) {

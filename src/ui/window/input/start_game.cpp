@@ -5,6 +5,7 @@
 #include "dialogs/setup/options_dialog.h"
 #include "dialogs/setup/select_campaign_dialog.h"
 #include "model/campaign.h"
+#include "rules/engine/side_passwords.h"
 #include "rules/turn/game_start.h"
 #include "sound/sound.h"
 #include "support/failure.h"
@@ -126,20 +127,16 @@ void MainWindow::start_new_game(PlayMode mode)
         update_window();
     }
     if (!debug_ai) game->remove_inapplicable_ai_flagged_events();
-    change_cursot_to_wait();
-    if (run_options_dialog() == OptionsDialog::went_back) return give_up_new_game();
-    invalidate();
-    update_window();
-    take_display_settings();
-    take_game_option_settings();
-    if (campaign.t) options->set_fog_of_war(false);
-    // At one screen both people choose their passwords now; by e-mail the side that moves first does, and
-    // the other side when it first opens its turn.
-    if (mode == PlayMode::hotseat) {
-        choose_side_password(*options, true);
-        choose_side_password(*options, false);
-    } else if (mode == PlayMode::email) {
-        choose_side_password(*options, campaign.axis_turn);
+    for (;;) {
+        change_cursot_to_wait();
+        if (run_options_dialog() == OptionsDialog::went_back) return give_up_new_game();
+        invalidate();
+        update_window();
+        take_display_settings();
+        take_game_option_settings();
+        if (campaign.t) options->set_fog_of_war(false);
+        // Between people the passwords are chosen now; going back from the first choice returns to the options.
+        if (choose_new_game_passwords(*options, campaign.axis_turn, *this)) break;
     }
 
     // 15-19. The game screen's turn: the campaign's splash picture, the load music, the sound check.
@@ -176,8 +173,9 @@ void MainWindow::start_new_game(PlayMode mode)
     master_play_time = options->network ? Time(0, choose_side_dialog().master_play_time_minutes, 0) : Time();
     play_time = master_play_time;
     // The game between people by e-mail keeps the game as each turn begins: the other side's replay starts
-    // from it.
+    // from it; and its turn files share a tag of their own, so that no other game's take their place.
     if (options->email) last_campaign = deep_copy(game->campaign);
+    email_game_tag = options->email ? new_email_game_tag() : std::string();
 
     // The game as it starts is the first autosave (an e-mail game's folder holds only the turns it sends).
     if (!options->email) store_autosave();

@@ -52,6 +52,10 @@ struct NetworkState {
     std::unique_ptr<GraphReceiver> receiver;
     bool network_lost = false;
     std::string network_lost_text;
+    // The game the other side's turn began on, as this side handed it over, and every action of that turn so
+    // far: what the game the turn sends is checked against.
+    std::shared_ptr<Campaign> other_turn_start;
+    LinkedList<std::shared_ptr<ReplayStruct>> other_turn_actions;
     bool paused_by_me = false;             // this side asked for the pause and waits for the other to release it
     bool paused_by_peer = false;           // the other side asked for a pause
     std::optional<std::string> chat_entry; // the chat line being typed, while command 26 runs

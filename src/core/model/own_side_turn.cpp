@@ -1,0 +1,456 @@
+// What one turn may change of the forces of the side that played it, checked when the turn reaches the other
+// player.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "events/free_unit_event.h"
+#include "events/partisan_event.h"
+#include "events/surrender_1_event.h"
+#include "events/unit_event.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/land_unit.h"
+#include "model/replay_actions.h"
+#include "model/turn_check_helpers.h"
+#include "model/turn_file.h"
+#include "support/country_ids.h"
+#include "support/political_alignments.h"
+#include "support/resource_ids.h"
+#include "support/unit_ids.h"
+
+namespace qvk {
+
+// The helpers have a namespace of their own: the unity build puts this file with others.
+namespace own_side_turn_checks {
+namespace {
+
+using turn_checks::alignment_of;
+using turn_checks::country_at;
+using turn_checks::event_could_change;
+
+// Where a tile's unit at the end of the turn came from, following the turn's records: it stood there at the
+// start (no entry), a record moved it from another tile, a record placed it, or a record took the tile's unit
+// away.
+struct MovedFrom {
+    MapPosition start;
+};
+struct Placed {
+    const Unit* unit;
+};
+struct Emptied {};
+using Origin = std::variant<MovedFrom, Placed, Emptied>;
+
+struct Trace {
+    std::map<std::pair<int32_t, int32_t>, Origin> origins;
+    // The reinforcement points the records gave the unit that started on a tile.
+    std::map<std::pair<int32_t, int32_t>, int32_t> reinforced;
+    // The tiles of a move's path, each with where its mover started: a move that meets a hidden enemy stops on
+    // its way.
+    std::map<std::pair<int32_t, int32_t>, MapPosition> on_the_way;
+    // The units the records placed, and those they took off the map, in the order met.
+    std::vector<const Unit*> placed;
+    std::vector<const Unit*> left;
+};
+
+std::pair<int32_t, int32_t> key(const MapPosition& p) { return {p.x, p.y}; }
+
+const Unit* unit_at(const Campaign& campaign, const MapPosition& p)
+{
+    return campaign.unit_map.valid_position(p.x, p.y) ? campaign.unit_map.item(p.x, p.y).get() : nullptr;
+}
+
+// The origin of the unit standing on the tile now, as the records so far have it.
+Origin origin_of(const Trace& trace, const MapPosition& p)
+{
+    const auto found = trace.origins.find(key(p));
+    return found == trace.origins.end() ? Origin(MovedFrom{p}) : found->second;
+}
+
+Trace trace_records(const Campaign& before, const LinkedList<std::shared_ptr<ReplayStruct>>& records)
+{
+    Trace trace;
+    for (const auto& record : records) {
+        if (!record || !record->start_position) continue;
+        const MapPosition& start = *record->start_position;
+        const int32_t type = record->type;
+        if (replay_moves_unit(type) && record->end_position) {
+            const Origin moved = origin_of(trace, start);
+            if (const auto* from = std::get_if<MovedFrom>(&moved))
+                for (const auto& tile : record->list)
+                    if (tile) trace.on_the_way.insert_or_assign(key(*tile), from->start);
+            trace.origins[key(start)] = Emptied{};
+            trace.origins[key(*record->end_position)] = moved;
+        } else if (type == ReplayAction::unit_placement) {
+            trace.origins[key(start)] = Placed{record->unit.get()};
+            if (record->unit) trace.placed.push_back(record->unit.get());
+        } else if (type == ReplayAction::unit_leaves) {
+            if (const auto* from =
+                    std::get_if<MovedFrom>(&trace.origins.try_emplace(key(start), MovedFrom{start}).first->second))
+                if (const Unit* unit = unit_at(before, from->start)) trace.left.push_back(unit);
+            trace.origins[key(start)] = Emptied{};
+        } else if (type == ReplayAction::reinforcement) {
+            if (const auto* from =
+                    std::get_if<MovedFrom>(&trace.origins.try_emplace(key(start), MovedFrom{start}).first->second))
+                trace.reinforced[key(from->start)] += std::max(record->value_1, 0);
+        }
+    }
+    return trace;
+}
+
+std::string unit_text(const Unit& unit, const MapPosition& p)
+{
+    // Appended piece by piece: a text put in front of a number's text sets off a false alarm of GCC at -O3.
+    std::string text = "a unit of country ";
+    text += std::to_string(unit.country_id);
+    text += " at (";
+    text += std::to_string(p.x);
+    text += ',';
+    text += std::to_string(p.y);
+    text += ')';
+    return text;
+}
+
+bool side_of(const Campaign& campaign, const Unit& unit, Alignment side)
+{
+    return alignment_of(campaign, unit.control_id) == side || alignment_of(campaign, unit.country_id) == side;
+}
+
+// The country came to the side, into the war, out of its surrender or was freed in the turn: its units may
+// come on the map with it.
+bool country_changed(const Campaign& before, const Campaign& after, int32_t id)
+{
+    const Country* was = country_at(before, id);
+    const Country* is = country_at(after, id);
+    if (!was || !is) return false;
+    return was->alignment != is->alignment || was->is_at_war() != is->is_at_war() ||
+           was->surrendered != is->surrendered || was->annexed != is->annexed;
+}
+
+// A unit that came on the map with nothing of the turn's records to say where from: new units of a scripted
+// event (a decision answered in the turn may switch its event on), units that escape a surrender, partisans,
+// travellers of a loop, or the units of a country that joined the war.
+bool arrival_explained(const Campaign& before, const Campaign& after, const Unit& unit, const MapPosition& p)
+{
+    if (unit.id == UnitIdConstants::partisans || country_changed(before, after, unit.country_id)) return true;
+    for (const auto& circuit : before.loop_list)
+        if (circuit)
+            for (const auto& finish : circuit->finish_list)
+                if (finish && finish->x == p.x && finish->y == p.y) return true;
+    return event_could_change(
+        before, after,
+        [&](const auto& event) {
+            using Event = std::decay_t<decltype(event)>;
+            if constexpr (std::is_same_v<Event, UnitEvent>)
+                return event.country_id == unit.country_id || event.country_id == unit.control_id;
+            if constexpr (std::is_same_v<Event, FreeUnitEvent>)
+                return event.transfer_id == unit.country_id || event.country_id == unit.country_id ||
+                       event.transfer_id == unit.control_id;
+            return false;
+        },
+        true);
+}
+
+// The farthest, in columns and in rows, the rules of a turn shift a unit with no record of it (a move sent
+// elsewhere that ends beside its start, the units of a country that enters the war taking their places).
+constexpr int32_t shifted_by_rules = 4;
+
+// The unit, by its kind and name, stood at the turn's start where it stands no more: a few tiles from where it
+// stands now, as the rules shift units without a record, or, where
+// no record moved it from, on land that a surrender's terms hand over (the rules move the side's units off it).
+bool moved_by_the_rules(const Campaign& before, const Campaign& after, const Trace& trace, const Unit& unit,
+                        const MapPosition& now_at)
+{
+    for (int32_t x = 0; x < before.unit_map.width(); ++x)
+        for (int32_t y = 0; y < before.unit_map.height(); ++y) {
+            const Unit* was = before.unit_map.item(x, y).get();
+            if (!was || was->id != unit.id || was->country_id != unit.country_id || was->name != unit.name) continue;
+            const Unit* now = after.unit_map.item(x, y).get();
+            if (now && now->id == unit.id && now->country_id == unit.country_id && now->name == unit.name) continue;
+            if (std::abs(x - now_at.x) <= shifted_by_rules && std::abs(y - now_at.y) <= shifted_by_rules) return true;
+            if (trace.origins.contains({x, y})) continue;
+            const bool handed_over = event_could_change(
+                before, after,
+                [&](const auto& event) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(event)>, Surrender1Event>)
+                        for (const auto& item : event.list)
+                            if (const auto* p = dynamic_cast<const MapPosition*>(item.get());
+                                p && p->x == x && p->y == y)
+                                return true;
+                    return false;
+                },
+                true);
+            if (handed_over) return true;
+        }
+    return false;
+}
+
+// The strongest a unit of the type may come from a scripted event of the campaign.
+int32_t strongest_event_unit(const Campaign& campaign, const Unit& unit)
+{
+    int32_t strongest = 0;
+    for (const auto& event : campaign.unit_event_list)
+        if (event)
+            for (const auto& model : event->unit_list)
+                if (model && model->id == unit.id) strongest = std::max(strongest, model->strength);
+    return strongest;
+}
+
+float experience_ceiling(const Campaign& campaign)
+{
+    // The combat values' entry 12 is the most experience a unit gathers.
+    return campaign.combat_list.valid_index(12) ? campaign.combat_list.i_th(12) : 0.0f;
+}
+
+int32_t entrenchment_ceiling(const Campaign& campaign)
+{
+    int32_t most = 0;
+    for (const auto& entry : campaign.terrain_defence_list)
+        if (entry) most = std::max(most, entry->me);
+    return most;
+}
+
+constexpr int32_t full_strength = 10;
+constexpr int32_t full_supply = 10;
+
+// The first value of the unit out of what the turn allows, given the unit it was at the turn's start (none for
+// a new one) and the points the turn's records reinforced it by.
+std::string unit_value_refusal(const Campaign& before, const Unit& unit, const Unit* was, int32_t reinforced,
+                               const MapPosition& p)
+{
+    const float most_experience = std::max(experience_ceiling(before), was ? was->experience : 0.0f);
+    if (!(unit.experience >= 0.0f && unit.experience <= most_experience + 0.001f))
+        return unit_text(unit, p) + " has experience " + std::to_string(unit.experience) + ", more than a unit gathers";
+    // Reinforcement restores to full strength; an elite point above it needs a point of experience beyond the
+    // strength above full, with no experience lost.
+    const int32_t elite = full_strength + std::max(0, int32_t(std::floor(unit.experience + 0.001f)));
+    int32_t strongest = std::max(elite, strongest_event_unit(before, unit));
+    // A unit that was on the map grows only by the points its records reinforced it by.
+    if (was) strongest = std::max(was->strength, std::min(strongest, was->strength + reinforced));
+    if (unit.strength > strongest)
+        return unit_text(unit, p) + " has strength " + std::to_string(unit.strength) +
+               ", more than its turn gave it (" + std::to_string(strongest) + ")";
+    if (unit.supply < 0 || unit.supply > std::max(full_supply, was ? was->supply : 0))
+        return unit_text(unit, p) + " has supply " + std::to_string(unit.supply) + ", out of its range";
+    if (const auto* land = dynamic_cast<const LandUnit*>(&unit)) {
+        const auto* land_was = dynamic_cast<const LandUnit*>(was);
+        const int32_t most = std::max(entrenchment_ceiling(before), land_was ? land_was->entrenchment : 0);
+        if (land->entrenchment < 0 || land->entrenchment > most)
+            return unit_text(unit, p) + " has entrenchment " + std::to_string(land->entrenchment) +
+                   ", out of its range";
+    }
+    return {};
+}
+
+bool same_kind(const Unit& a, const Unit& b) { return a.id == b.id && a.country_id == b.country_id; }
+
+// Takes the first unit of the list like the unit out of it; false when there is none.
+bool take_like(std::vector<const Unit*>& units, const Unit& unit)
+{
+    const auto found = std::find_if(units.begin(), units.end(), [&](const Unit* u) { return same_kind(*u, unit); });
+    if (found == units.end()) return false;
+    units.erase(found);
+    return true;
+}
+
+std::vector<const Unit*> production_of_side(const Campaign& campaign, Alignment side)
+{
+    std::vector<const Unit*> units;
+    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
+        const Country* country = country_at(campaign, id);
+        if (!country || country->alignment != side) continue;
+        for (int32_t n = 1; n <= country->production_list.count(); ++n)
+            if (const auto& entry = country->production_list.i_th(n); entry && entry->unit)
+                units.push_back(entry->unit.get());
+    }
+    return units;
+}
+
+// The least the side paid in the turn for units: those that joined its production lists, and those placed on
+// the map that came from none of them, from no loop and from no unit the turn took off the map (a submarine
+// that dives away comes back as a placement).
+int64_t least_paid_for_units(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side)
+{
+    std::vector<const Unit*> waiting = production_of_side(before, side);
+    std::vector<const Unit*> travelling = trace.left;
+    for (const auto& circuit : before.loop_list)
+        if (circuit)
+            for (const auto& traveller : circuit->unit_list)
+                if (traveller && traveller->unit) travelling.push_back(traveller->unit.get());
+    int64_t paid = 0;
+    for (const Unit* unit : trace.placed) {
+        if (!side_of(after, *unit, side) || country_changed(before, after, unit->country_id)) continue;
+        if (take_like(waiting, *unit) || take_like(travelling, *unit)) continue;
+        paid += std::max(unit->cost, 0);
+    }
+    for (const Unit* unit : production_of_side(after, side))
+        if (!take_like(waiting, *unit)) paid += std::max(unit->cost, 0);
+    return paid;
+}
+
+// The most a side's majors may gain in one turn: the income of every resource on a tile one of them held at the
+// turn's start or end, at its strongest, with the best industry any major has (the side's convoys pass on what
+// its majors and its minors' tiles earn), the plunder of every country that surrendered for the first time in
+// the turn, what disbanding the units the turn took off the map pays back, and half the price of the research
+// chits the side's majors held.
+int64_t most_gained(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side)
+{
+    double industry = 1.0;
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+        const Country* major = country_at(before, id);
+        if (!major) continue;
+        double factor = major->industrial_modifier / 100.0;
+        if (major->research)
+            for (int32_t area = major->research->increment_array.lower();
+                 area <= major->research->increment_array.upper(); ++area)
+                if (major->research->max_level_array.valid_index(area))
+                    factor += major->research->increment_array.item(area) * 0.01 *
+                              std::max(major->research->max_level_array.item(area), 0);
+        industry = std::max(industry, factor);
+    }
+    auto held_by_side = [&](const Campaign& campaign, int32_t x, int32_t y) {
+        if (!campaign.tile_map.valid_position(x, y) || !campaign.tile_map.item(x, y)) return false;
+        const int32_t controller = campaign.tile_map.item(x, y)->control_id;
+        return is_major_country_id(controller) && alignment_of(campaign, controller) == side;
+    };
+    double income = 0.0;
+    const auto& map = before.resource_map;
+    for (int32_t x = 0; x < map.width(); ++x)
+        for (int32_t y = 0; y < map.height(); ++y) {
+            const Resource* resource = map.item(x, y).get();
+            if (!resource || !before.resource_list.valid_index(resource->id + 1)) continue;
+            if (!held_by_side(before, x, y) && !held_by_side(after, x, y)) continue;
+            const ResourceStruct* kind = before.resource_list.i_th(resource->id + 1).get();
+            if (!kind) continue;
+            const Resource* now =
+                after.resource_map.valid_position(x, y) ? after.resource_map.item(x, y).get() : nullptr;
+            const int32_t strength = std::max({resource->strength, kind->max_strength, now ? now->strength : 0, 0});
+            income += double(std::max(kind->value, 0)) * strength * industry;
+        }
+    if (before.economy && before.economy->normalized && before.economy->normalization_period > 0)
+        income = income *
+                 std::max(before.economy->turn_length_of(before.date), before.economy->turn_length_of(after.date)) /
+                 before.economy->normalization_period;
+    int64_t gained = int64_t(std::ceil(income)) + CountryIdConstants::last_major;
+
+    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
+        const Country* was = country_at(before, id);
+        const Country* is = country_at(after, id);
+        if (!was || !is || was->surrendered_once || !is->surrendered) continue;
+        // Its worth: the most it was counted at, or what its resources and units are worth now.
+        double worth = std::max(was->id, 0);
+        double counted = 0.0;
+        for (int32_t x = 0; x < map.width(); ++x)
+            for (int32_t y = 0; y < map.height(); ++y) {
+                const Resource* resource = map.item(x, y).get();
+                if (resource && before.tile_map.item(x, y) && before.tile_map.item(x, y)->country_id == id &&
+                    before.resource_list.valid_index(resource->id + 1))
+                    counted += before.resource_list.i_th(resource->id + 1)->value * 7.5 + 1;
+                if (const Unit* unit = before.unit_map.item(x, y).get(); unit && unit->country_id == id)
+                    counted += unit->cost * 0.005 * std::max(unit->strength, 0) + 1;
+            }
+        worth = std::max(worth, counted);
+        gained += int64_t(std::ceil(2.0 * worth)) + 1;
+    }
+    for (const Unit* unit : trace.left)
+        if (side_of(before, *unit, side)) gained += std::max(unit->cost, 0);
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+        const Country* major = country_at(before, id);
+        if (!major || major->alignment != side || !major->research) continue;
+        const Research& research = *major->research;
+        for (int32_t area = research.chit_array.lower(); area <= research.chit_array.upper(); ++area)
+            gained +=
+                int64_t(std::max(research.cost_array.item(area), 0)) * std::max(research.chit_array.item(area), 0) / 2 +
+                1;
+    }
+    return gained;
+}
+
+// The least the side paid for research in the turn: the chits its majors hold more of.
+int64_t least_paid_for_research(const Campaign& before, const Campaign& after, Alignment side)
+{
+    int64_t paid = 0;
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+        const Country* was = country_at(before, id);
+        const Country* is = country_at(after, id);
+        if (!was || !is || is->alignment != side || !was->research || !is->research) continue;
+        const Research& then = *was->research;
+        const Research& now = *is->research;
+        for (int32_t area = now.chit_array.lower(); area <= now.chit_array.upper(); ++area)
+            if (then.chit_array.valid_index(area) && now.cost_array.valid_index(area))
+                paid += int64_t(std::max(now.chit_array.item(area) - then.chit_array.item(area), 0)) *
+                        std::max(now.cost_array.item(area), 0);
+    }
+    return paid;
+}
+
+std::string mpp_refusal(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side)
+{
+    int64_t stock_before = 0, stock_after = 0;
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+        const Country* was = country_at(before, id);
+        const Country* is = country_at(after, id);
+        if (!is || is->alignment != side) continue;
+        if (is->mpp > Country::mpp_limit)
+            return "country " + std::to_string(id) + " has " + std::to_string(is->mpp) +
+                   " MPP, more than a country holds";
+        if (was && was->alignment == side) stock_before += std::max(was->mpp, 0);
+        stock_after += is->mpp;
+    }
+    const int64_t paid =
+        least_paid_for_units(before, after, trace, side) + least_paid_for_research(before, after, side);
+    const int64_t most = stock_before + most_gained(before, after, trace, side);
+    if (stock_after + paid > most)
+        return "the side's majors hold " + std::to_string(stock_after) + " MPP after paying at least " +
+               std::to_string(paid) + ", more than the " + std::to_string(most) +
+               " their stock and the most one turn yields allow";
+    return {};
+}
+
+} // namespace
+} // namespace own_side_turn_checks
+
+std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::shared_ptr<ReplayStruct>>& records,
+                                  const Campaign& after, Alignment side)
+{
+    using namespace own_side_turn_checks;
+    if (before.unit_map.width() != after.unit_map.width() || before.unit_map.height() != after.unit_map.height())
+        return "the map is not the one the turn began on";
+    const Trace trace = trace_records(before, records);
+    for (int32_t x = 0; x < after.unit_map.width(); ++x)
+        for (int32_t y = 0; y < after.unit_map.height(); ++y) {
+            const Unit* unit = after.unit_map.item(x, y).get();
+            if (!unit || !side_of(after, *unit, side)) continue;
+            const MapPosition p(x, y);
+            Origin origin = origin_of(trace, p);
+            if (const auto stopped = trace.on_the_way.find(key(p));
+                stopped != trace.on_the_way.end() && !unit_at(before, p))
+                origin = MovedFrom{stopped->second};
+            const Unit* was = nullptr;
+            int32_t reinforced = 0;
+            if (const auto* from = std::get_if<MovedFrom>(&origin)) {
+                was = unit_at(before, from->start);
+                if (const auto found = trace.reinforced.find(key(from->start)); found != trace.reinforced.end())
+                    reinforced = found->second;
+                // Boarding and landing turn a unit into its transport and back; no other change of type is a
+                // move of the turn.
+                if (was && (was->country_id != unit->country_id ||
+                            (was->id != unit->id && !is_transport_unit_id(was->id) && !is_transport_unit_id(unit->id))))
+                    was = nullptr;
+            }
+            if (!was && !std::holds_alternative<Placed>(origin) && !arrival_explained(before, after, *unit, p) &&
+                !moved_by_the_rules(before, after, trace, *unit, p))
+                return unit_text(*unit, p) + " stands where no record of the turn moved, placed or landed it";
+            if (std::string refusal = unit_value_refusal(before, *unit, was, reinforced, p); !refusal.empty())
+                return refusal;
+        }
+    return mpp_refusal(before, after, trace, side);
+}
+
+} // namespace qvk

@@ -1,0 +1,218 @@
+// What one turn may change of the sender's own forces, as the other player checks it: the turns the computer
+// really plays on the sample campaign pass, and a turn changed as no turn can is refused with what was found.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/sample_campaign.h"
+#include "model/campaign.h"
+#include "model/country.h"
+#include "model/replay_actions.h"
+#include "model/replay_struct.h"
+#include "model/turn_file.h"
+#include "model/unit.h"
+#include "platform/clock.h"
+#include "rules/game.h"
+#include "rules/turn/end_of_turn.h"
+#include "rules/turn/game_start.h"
+#include "rules/turn/turn_start.h"
+#include "rules/unwatched_view.h"
+#include "support/country_ids.h"
+#include "support/localization_text.h"
+#include "support/options.h"
+#include "support/political_alignments.h"
+#include "support/settings_text.h"
+#include "support/stored_graph.h"
+
+namespace qvk::testing {
+namespace own_side_turn_test {
+
+using Side = PoliticalAlignmentConstants;
+using Records = LinkedList<std::shared_ptr<ReplayStruct>>;
+
+// The first unit of the side (from the west) that has an empty tile 40 columns east of it.
+std::optional<MapPosition> unit_of_side_with_room(const Campaign& campaign, Alignment side)
+{
+    for (int32_t x = 0; x + 40 < campaign.unit_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.unit_map.height(); ++y) {
+            const auto& unit = campaign.unit_map.item(x, y);
+            if (unit && campaign.country_array.item(unit->control_id)->alignment == side &&
+                !campaign.unit_map.item(x + 40, y))
+                return MapPosition(x, y);
+        }
+    return std::nullopt;
+}
+
+std::shared_ptr<ReplayStruct> record(int32_t type, const MapPosition& start, std::optional<MapPosition> end,
+                                     int32_t value_1 = 0, std::shared_ptr<Unit> unit = nullptr)
+{
+    auto r = std::make_shared<ReplayStruct>();
+    r->make(std::make_shared<MapPosition>(start), end ? std::make_shared<MapPosition>(*end) : nullptr, value_1, 0, type,
+            0, {}, std::move(unit), false, false);
+    return r;
+}
+
+void move_unit(Campaign& campaign, const MapPosition& from, const MapPosition& to)
+{
+    campaign.unit_map.put(campaign.unit_map.item(from.x, from.y), to.x, to.y);
+    campaign.unit_map.put(nullptr, from.x, from.y);
+}
+
+template <class Visit>
+void for_each_unit_of(Campaign& campaign, Alignment side, Visit&& visit)
+{
+    for (int32_t x = 0; x < campaign.unit_map.width(); ++x)
+        for (int32_t y = 0; y < campaign.unit_map.height(); ++y)
+            if (const auto& unit = campaign.unit_map.item(x, y);
+                unit && campaign.country_array.item(unit->control_id)->alignment == side)
+                visit(*unit);
+}
+
+TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
+{
+    const std::shared_ptr<Campaign> start = fixtures::sample_campaign();
+    ASSERT_TRUE(start) << "the build has not written the sample data";
+    const Alignment sender = start->axis_turn ? Side::axis : Side::allied;
+    const std::optional<MapPosition> mover = unit_of_side_with_room(*start, sender);
+    ASSERT_TRUE(mover);
+    const MapPosition far(mover->x + 40, mover->y);
+
+    struct Case {
+        const char* what;
+        std::function<void(Campaign& after, Records& records)> change;
+        const char* refusal; // empty: the turn passes
+    };
+    const Case cases[] = {
+        {"the turn as it began", [](Campaign&, Records&) {}, ""},
+        {"a unit moved 40 columns with no record", [&](Campaign& after, Records&) { move_unit(after, *mover, far); },
+         "stands where no record of the turn moved, placed or landed it"},
+        {"the same move with its record",
+         [&](Campaign& after, Records& records) {
+             move_unit(after, *mover, far);
+             records.extend(record(ReplayAction::move, *mover, far));
+         },
+         ""},
+        {"every unit of the side at strength 99",
+         [&](Campaign& after, Records&) { for_each_unit_of(after, sender, [](Unit& u) { u.strength = 99; }); },
+         "has strength 99, more than its turn gave it"},
+        {"a damaged unit reinforced by its record",
+         [&](Campaign& after, Records& records) {
+             after.unit_map.item(mover->x, mover->y)->strength = 10;
+             records.extend(record(ReplayAction::reinforcement, *mover, std::nullopt, 4));
+         },
+         ""},
+        {"a damaged unit stronger with no record",
+         [&](Campaign& after, Records&) { after.unit_map.item(mover->x, mover->y)->strength = 10; },
+         "has strength 10, more than its turn gave it (6)"},
+        {"a unit with more experience than a unit gathers",
+         [&](Campaign& after, Records&) { after.unit_map.item(mover->x, mover->y)->experience = 50.0f; },
+         "has experience 50"},
+        {"a unit out of its supply range",
+         [&](Campaign& after, Records&) { after.unit_map.item(mover->x, mover->y)->supply = 40; },
+         "has supply 40, out of its range"},
+        {"a million MPP more for each major of the side",
+         [&](Campaign& after, Records&) {
+             for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
+                 if (Country& major = *after.country_array.item(id); major.alignment == sender) major.mpp += 1000000;
+         },
+         "MPP, more than a country holds"},
+        {"a unit placed from no production list, not paid for",
+         [&](Campaign& after, Records& records) {
+             auto bought = deep_copy(after.unit_map.item(mover->x, mover->y));
+             bought->cost = 9000;
+             after.unit_map.put(bought, far.x, far.y);
+             records.extend(record(ReplayAction::unit_placement, far, std::nullopt, 0, bought));
+         },
+         "MPP after paying at least 9000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<Campaign> before = deep_copy(start);
+        before->unit_map.item(mover->x, mover->y)->strength = 6;
+        std::shared_ptr<Campaign> after = deep_copy(before);
+        Records records;
+        c.change(*after, records);
+        const std::string refusal = own_side_turn_refusal(*before, records, *after, sender);
+        if (std::string(c.refusal).empty())
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    }
+}
+
+// The computer plays both sides; each of its side-turns, from the game as the turn began to the game after its
+// end of turn, with every record it played, is checked as the other player would check it.
+class CheckedTurnsView : public UnwatchedView {
+public:
+    using UnwatchedView::UnwatchedView;
+    int32_t side_turns_left = 0;
+    int32_t checked = 0;
+    int32_t records_checked = 0;
+    std::vector<std::string> refusals;
+
+    bool pass_play() override
+    {
+        for (const auto& r : replay_list) actions.extend(deep_copy(r));
+        return UnwatchedView::pass_play();
+    }
+    void turn_hand_over(TurnHandOver next) override
+    {
+        if (start) {
+            for (const auto& r : replay_list) actions.extend(deep_copy(r));
+            const std::string refusal = own_side_turn_refusal(*start, actions, *game.campaign, sender);
+            if (!refusal.empty()) refusals.push_back(std::to_string(game.campaign->date.year()) + ": " + refusal);
+            ++checked;
+            records_checked += actions.count();
+            start.reset();
+        }
+        if (next != TurnHandOver::computer_turn) return UnwatchedView::turn_hand_over(next);
+        if (side_turns_left-- <= 0) {
+            // The next side is a person's: the end of turn hands over and returns.
+            all_sides_computer = false;
+            game.options->set_ai(false);
+            return;
+        }
+        start = deep_copy(game.campaign);
+        sender = game.campaign->axis_turn ? Side::axis : Side::allied;
+        actions.wipe_out();
+        replay_list.wipe_out();
+        UnwatchedView::turn_hand_over(next);
+    }
+
+private:
+    std::shared_ptr<Campaign> start;
+    Records actions;
+    Alignment sender = Side::axis;
+};
+
+TEST(OwnSideTurn, TheComputersRealTurnsOnTheSampleCampaignPass)
+{
+    auto campaign = fixtures::sample_campaign();
+    ASSERT_TRUE(campaign) << "the build has not written the sample data";
+    clock::ScopedTestClock test_clock;
+    auto options = std::make_shared<Options>();
+    options->set_ai(true);
+    std::unique_ptr<Game> game = new_game_of_campaign(campaign, options, fixtures::sample_data_folder(), true);
+    // The options as the game ships them: fog of war, weather, production delay, research and diplomacy.
+    ApplicationSettingsText settings;
+    settings.load_settings(fixtures::sample_data_folder() + "qvk.ini");
+    take_game_option_settings(*options, *campaign, settings);
+    ApplicationText texts;
+    CheckedTurnsView view(*game, texts);
+    view.all_sides_computer = true;
+    view.side_turns_left = 40;
+    prepare_first_turn(*game, view);
+    view.ai_turn = view.playing_replay = true;
+    start_computer_turn(*game, view);
+    view.turn_hand_over(TurnHandOver::computer_turn);
+    handle_end_turn(*game, view);
+    EXPECT_EQ(view.checked, 40);
+    EXPECT_GT(view.records_checked, 100) << "the computer moved, struck and bought";
+    for (const auto& r : view.refusals) ADD_FAILURE() << r;
+}
+
+} // namespace own_side_turn_test
+} // namespace qvk::testing
