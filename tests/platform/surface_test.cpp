@@ -293,10 +293,11 @@ TEST(Bitmaps, SlideInABoxMovesThePixelsAsAShiftThere)
 // and however long they are.
 TEST(Bitmaps, StreamedRowsAreCopiedRows)
 {
-    std::vector<ColorRef> from(64), copied(72, 7), streamed(72, 7);
+    std::vector<ColorRef> from(1700), copied(1708, 7), streamed(1708, 7);
     for (size_t i = 0; i < from.size(); ++i) from[i] = ColorRef(i * 2654435761u) & color_bits;
+    // Short rows, rows a few steps long with every tail, and a row of a 1600 pixel wide frame.
     for (const int32_t start : {0, 1, 2, 3, 5})
-        for (const int32_t count : {0, 1, 3, 4, 7, 16, 33, 64 - start}) {
+        for (const int32_t count : {0, 1, 3, 4, 7, 16, 33, 64 - start, 71, 96, 103, 1600}) {
             copy_pixel_row(from.data() + start, copied.data() + start + 1, count);
             stream_pixel_row(from.data() + start, streamed.data() + start + 1, count);
             finish_streamed_rows();

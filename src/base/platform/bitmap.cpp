@@ -55,6 +55,11 @@ __attribute__((target("avx2"))) void store8(ColorRef* p, __m256i v)
 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
+// `p` aligned to eight pixels.
+__attribute__((target("avx2"))) void stream8(ColorRef* p, __m256i v)
+{
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(p), v);
+}
 __m128i load4(const ColorRef* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 void store4(ColorRef* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -135,6 +140,22 @@ __attribute__((target("avx2"))) void keyed_copy_row_over_eight_wide(const ColorR
     }
     for (; i < count; ++i) to[i] = over[i] != key ? over[i] : under[i];
 }
+
+// A frame's row is thousands of pixels: 32 of them a step once the target is aligned for the stores.
+__attribute__((target("avx2"))) void stream_pixel_row_eight_wide(const ColorRef* from, ColorRef* to, int32_t count)
+{
+    int32_t i = 0;
+    for (; i < count && (reinterpret_cast<uintptr_t>(to + i) & 31) != 0; ++i) to[i] = from[i];
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = load8(from + i), b = load8(from + i + 8), c = load8(from + i + 16), e = load8(from + i + 24);
+        stream8(to + i, a);
+        stream8(to + i + 8, b);
+        stream8(to + i + 16, c);
+        stream8(to + i + 24, e);
+    }
+    for (; i + 8 <= count; i += 8) stream8(to + i, load8(from + i));
+    for (; i < count; ++i) to[i] = from[i];
+}
 #endif
 
 } // namespace
@@ -169,6 +190,12 @@ void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
 
 void stream_pixel_row(const ColorRef* from, ColorRef* to, int32_t count)
 {
+#ifdef QVK_WIDE_ROWS
+    if (eight_wide) {
+        stream_pixel_row_eight_wide(from, to, count);
+        return;
+    }
+#endif
     int32_t i = 0;
 #ifdef __SSE2__
     for (; i < count && (reinterpret_cast<uintptr_t>(to + i) & 15) != 0; ++i) to[i] = from[i];
