@@ -253,5 +253,42 @@ TEST(SdlSound, TheDeviceMixesInRealTimeAndStatusFollowsIt)
     SUCCEED();
 }
 
+TEST(SdlSound, SamplesAreMadeAsASoundPlaysAndTheOldestLetGoOverFourMegabytes)
+{
+    auto device = SoundDevice::open();
+    ASSERT_FALSE(device->is_null()) << "no audio device, not even the dummy driver";
+    // The sample data's own format: each second makes 44100 stereo frames of 16 bits for the device.
+    const WaveFormat format = pcm(1, 22050, 16);
+    constexpr size_t second_of_samples = 44100 * 4, cap = size_t(4) << 20;
+    SoundBufferPtr playing = device->create_buffer(format, tone(format, 3000), SoundBufferDescription{});
+    std::vector<SoundBufferPtr> played;
+    for (int i = 0; i < 30; ++i)
+        played.push_back(device->create_buffer(format, tone(format, 1000), SoundBufferDescription{}));
+    EXPECT_EQ(device->held_sample_bytes(), 0u) << "samples made before any sound played";
+    playing->play();
+    EXPECT_TRUE(playing->holds_samples());
+    EXPECT_EQ(device->held_sample_bytes(), 3 * second_of_samples);
+    // Thirty seconds of sound, each started and stopped in turn: more than the cap.
+    for (const SoundBufferPtr& b : played) {
+        b->play();
+        EXPECT_TRUE(b->holds_samples());
+        b->stop();
+    }
+    EXPECT_LE(device->held_sample_bytes(), cap);
+    EXPECT_GT(device->held_sample_bytes(), cap - second_of_samples);
+    EXPECT_TRUE(playing->holds_samples()) << "the samples of a sound that plays were let go";
+    EXPECT_EQ(playing->status(), SoundStatus::playing);
+    EXPECT_FALSE(played.front()->holds_samples());
+    EXPECT_TRUE(played.back()->holds_samples());
+    // The first played longest ago: played again, its samples are made anew and it plays its whole length.
+    played.front()->play();
+    EXPECT_TRUE(played.front()->holds_samples());
+    EXPECT_EQ(played.front()->status(), SoundStatus::playing);
+    EXPECT_LE(device->held_sample_bytes(), cap);
+    playing->release();
+    for (const SoundBufferPtr& b : played) b->release();
+    EXPECT_EQ(device->held_sample_bytes(), 0u);
+}
+
 } // namespace sound_device_test
 } // namespace qvk

@@ -17,17 +17,24 @@ namespace qvk {
 namespace {
 constexpr int device_rate = 44100;
 constexpr int device_channels = 2;
+// The samples made for the device that are held at most, beyond those of the sounds that play: a sound
+// played again after its samples were let go has them made anew.
+constexpr size_t held_samples_cap = size_t(4) << 20;
+
+std::vector<int16_t> convert(const WaveFormat& format, const std::vector<uint8_t>& data);
 } // namespace
 
 // The voices of all buffers, mixed by the audio thread, or moved on by the game clock on the null device.
 class SoundMixer {
 public:
     struct Voice {
-        std::vector<int16_t> samples; // stereo at the device rate, made at the first play
-        size_t frames = 0;
-        // The wave as the buffer was made from it, until its samples are made.
+        // The wave as the buffer was made from it; its samples for the device (stereo at the device rate,
+        // `frames` long) are made from it when it plays and may be let go again while it is stopped.
         std::vector<uint8_t> wave;
         WaveFormat format;
+        std::vector<int16_t> samples;
+        size_t frames = 0;
+        uint64_t last_play = 0; // the mixer's count of plays when it last started
         size_t position = 0;
         bool playing = false;
         bool looping = false;
@@ -57,7 +64,34 @@ public:
         voices_.emplace(id, std::move(voice));
         return id;
     }
-    void remove(int id) { voices_.erase(id); }
+    void remove(int id)
+    {
+        if (Voice* v = voice(id)) held_sample_bytes_ -= v->samples.size() * sizeof(int16_t);
+        voices_.erase(id);
+    }
+    size_t held_sample_bytes() const { return held_sample_bytes_; }
+
+    // A voice about to play: its samples for the device, made now if they are not held, and then the
+    // samples of the voices played longest ago let go while more than the cap is held. The null device
+    // plays no samples and makes none.
+    void start(Voice& v)
+    {
+        v.last_play = ++plays_;
+        if (null_ || !v.samples.empty()) return;
+        v.samples = convert(v.format, v.wave);
+        v.samples.resize(v.frames * device_channels); // the length it was given, whatever the converter made
+        held_sample_bytes_ += v.samples.size() * sizeof(int16_t);
+        while (held_sample_bytes_ > held_samples_cap) {
+            Voice* oldest = nullptr;
+            for (auto& [id, other] : voices_)
+                if (!other.playing && &other != &v && !other.samples.empty() &&
+                    (!oldest || other.last_play < oldest->last_play))
+                    oldest = &other;
+            if (!oldest) break;
+            held_sample_bytes_ -= oldest->samples.size() * sizeof(int16_t);
+            oldest->samples = {};
+        }
+    }
     int playing_count() const
     {
         return static_cast<int>(
@@ -120,6 +154,8 @@ private:
 
     std::mutex mutex_;
     std::map<int, Voice> voices_;
+    size_t held_sample_bytes_ = 0;
+    uint64_t plays_ = 0;
     std::vector<int32_t> mix_buffer_; // kept, so the audio thread does not allocate at every call
     int next_id_ = 1;
     bool null_;
@@ -141,25 +177,40 @@ bool valid(const WaveFormat& f)
            f.block_align == f.channels * f.bits_per_sample / 8;
 }
 
-// The samples of a wave as stereo 16-bit at the device rate.
-std::vector<int16_t> convert(const WaveFormat& format, std::vector<uint8_t> data)
+// The converter of a wave's format to the device's; throws for one that cannot be played.
+SDL_AudioCVT converter(const WaveFormat& format)
 {
-    data.resize(data.size() - data.size() % format.block_align);
     SDL_AudioCVT cvt;
     SDL_AudioFormat source = format.bits_per_sample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     if (SDL_BuildAudioCVT(&cvt, source, static_cast<Uint8>(format.channels),
                           static_cast<int>(format.samples_per_second), AUDIO_S16SYS, device_channels, device_rate) < 0)
         throw PlatformError(std::string("The sound format cannot be played: ") + SDL_GetError(),
                             SoundResult::bad_format);
-    std::vector<uint8_t> work(data.size() * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(work.data(), data.data(), data.size());
+    return cvt;
+}
+
+// The length in device frames of a wave's samples: its own frames at the device rate, as the converter
+// resamples them (whole frames, the part of one dropped).
+size_t device_frames(const WaveFormat& format, size_t bytes)
+{
+    const size_t frames = bytes / format.block_align;
+    if (format.samples_per_second == device_rate) return frames;
+    return static_cast<size_t>(static_cast<double>(frames) * (double(device_rate) / format.samples_per_second));
+}
+
+// The samples of a wave as stereo 16-bit at the device rate.
+std::vector<int16_t> convert(const WaveFormat& format, const std::vector<uint8_t>& wave)
+{
+    const size_t bytes = wave.size() - wave.size() % format.block_align;
+    SDL_AudioCVT cvt = converter(format);
+    std::vector<uint8_t> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), wave.data(), bytes);
     cvt.buf = work.data();
-    cvt.len = static_cast<int>(data.size());
+    cvt.len = static_cast<int>(bytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
         throw PlatformError(std::string("The sound could not be converted: ") + SDL_GetError(),
                             SoundResult::bad_format);
-    size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : data.size();
-    std::vector<int16_t> samples(bytes / 2);
+    std::vector<int16_t> samples((cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes) / 2);
     std::memcpy(samples.data(), work.data(), samples.size() * 2);
     return samples;
 }
@@ -180,11 +231,7 @@ int32_t SoundBuffer::play(uint32_t flags)
     auto guard = mixer_->lock();
     SoundMixer::Voice* v = mixer_->voice(id_);
     if (v->lost) return SoundResult::buffer_lost;
-    // The null device plays no samples.
-    if (!v->wave.empty() && !mixer_->is_null()) {
-        v->samples = convert(v->format, std::move(v->wave));
-        v->wave = {};
-    }
+    if (!v->playing) mixer_->start(*v);
     v->looping = (flags & SoundPlay::looping) != 0;
     v->playing = v->frames > 0;
     return SoundResult::ok;
@@ -250,6 +297,13 @@ void SoundBuffer::simulate_loss()
     v->playing = false;
 }
 
+bool SoundBuffer::holds_samples() const
+{
+    if (!mixer_) return false;
+    auto guard = mixer_->lock();
+    return !mixer_->voice(id_)->samples.empty();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {
@@ -305,10 +359,10 @@ SoundBufferPtr SoundDevice::create_buffer(const WaveFormat& format, std::vector<
     if (description.buffer_bytes > 0) data.resize(description.buffer_bytes, format.bits_per_sample == 8 ? 128 : 0);
     if (data.size() < format.block_align)
         throw PlatformError("The sound buffer is empty", SoundResult::invalid_parameter);
+    converter(format); // refuses what cannot be played
     SoundMixer::Voice voice;
-    // Converted here to know its length and to refuse what cannot be played, and again at its first play,
-    // to the same samples: until then the buffer holds its wave, a quarter of their size or less.
-    voice.frames = convert(format, data).size() / device_channels;
+    // Its samples are made when it plays: until then the buffer holds its wave, a quarter of their size or less.
+    voice.frames = device_frames(format, data.size());
     voice.wave = std::move(data);
     voice.format = format;
     auto guard = mixer_->lock();
@@ -332,6 +386,12 @@ int SoundDevice::playing_count() const
 {
     auto guard = mixer_->lock();
     return mixer_->playing_count();
+}
+
+size_t SoundDevice::held_sample_bytes() const
+{
+    auto guard = mixer_->lock();
+    return mixer_->held_sample_bytes();
 }
 
 } // namespace qvk

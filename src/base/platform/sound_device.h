@@ -5,6 +5,7 @@
 // Calls answer the result codes the game's sound code compares and logs (0 = success).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -69,7 +70,8 @@ public:
     void release();
     bool released() const;
 
-    void simulate_loss(); // test hook: the buffer memory counts as lost from now on
+    void simulate_loss();       // test hook: the buffer memory counts as lost from now on
+    bool holds_samples() const; // whether its samples for the device are made and held
 
 private:
     std::shared_ptr<SoundMixer> mixer_;
@@ -97,6 +99,9 @@ public:
                                            const WaveFormat& format);
 
     int playing_count() const;
+    // The bytes of the samples made for the device that the buffers hold: those of the sounds that play,
+    // and of others played before while no more than 4 MB are held in all.
+    size_t held_sample_bytes() const;
 
 private:
     explicit SoundDevice(std::shared_ptr<SoundMixer> mixer);
