@@ -357,16 +357,32 @@ TEST(Surfaces, APairOfKeyedCopiesLeavesThePixelsOfTheTwoCopies)
             }
         ASSERT_EQ(under.set_color_key(DDCKEY_SRCBLT, {key, key}), DD_OK);
         ASSERT_EQ(over.set_color_key(DDCKEY_SRCBLT, {over_key, over_key}), DD_OK);
-        for (int32_t copy = 0; copy < 4; ++copy)
-            for (const Point at : {Point{0, 0}, Point{5, 3}, Point{16, 6}}) {
-                const Rect under_rect = Rect::from_size(copy % 2 * w, 0, w, h), over_rect = Rect::from_size(w, 0, w, h);
-                Surface paired = field(40, 16), apart = field(40, 16);
-                EXPECT_EQ(paired.blt_fast_keyed_pair(at.x, at.y, under, under_rect, over, over_rect), DD_OK);
-                EXPECT_EQ(apart.blt_fast(at.x, at.y, under, under_rect, DDBLTFAST_SRCCOLORKEY), DD_OK);
-                EXPECT_EQ(apart.blt_fast(at.x, at.y, over, over_rect, DDBLTFAST_SRCCOLORKEY), DD_OK);
-                EXPECT_TRUE(paired.bitmap()->pixels() == apart.bitmap()->pixels())
-                    << "copy " << copy << " at " << at.x << "," << at.y << (over_key == key ? "" : ", two keys");
-            }
+        // Copied again and again, as the map copies a tile and its colours, so that what is learnt of the
+        // pair serves the later copies.
+        const auto compare = [&](Surface& below, const char* when) {
+            for (int32_t copy = 0; copy < 6; ++copy)
+                for (const Point at : {Point{0, 0}, Point{5, 3}, Point{16, 6}}) {
+                    const Rect under_rect = Rect::from_size(copy % 2 * w, 0, w, h),
+                               over_rect = Rect::from_size(w, 0, w, h);
+                    Surface paired = field(40, 16), apart = field(40, 16);
+                    EXPECT_EQ(paired.blt_fast_keyed_pair(at.x, at.y, below, under_rect, over, over_rect), DD_OK);
+                    EXPECT_EQ(apart.blt_fast(at.x, at.y, below, under_rect, DDBLTFAST_SRCCOLORKEY), DD_OK);
+                    EXPECT_EQ(apart.blt_fast(at.x, at.y, over, over_rect, DDBLTFAST_SRCCOLORKEY), DD_OK);
+                    EXPECT_TRUE(paired.bitmap()->pixels() == apart.bitmap()->pixels())
+                        << when << ", copy " << copy << " at " << at.x << "," << at.y
+                        << (over_key == key ? "" : ", two keys");
+                }
+        };
+        compare(under, "first");
+        // The under sheet drawn on, and another under sheet of other pixels: the pair takes their pixels.
+        under.bitmap()->set_pixel(3, 4, rgb(1, 2, 3));
+        under.bitmap()->set_pixel(w + 3, 4, key);
+        compare(under, "after drawing on the under sheet");
+        Surface other(2 * w, h);
+        ASSERT_EQ(other.blt_fast(0, 0, under, under.bounds(), 0), DD_OK);
+        other.bitmap()->set_pixel(w + 6, 2, rgb(9, 8, 7));
+        ASSERT_EQ(other.set_color_key(DDCKEY_SRCBLT, {key, key}), DD_OK);
+        compare(other, "another under sheet");
     }
 }
 

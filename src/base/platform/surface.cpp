@@ -15,6 +15,43 @@ bool inside(const Rect& r, const Rect& bounds)
            r.bottom <= bounds.bottom;
 }
 
+// What one screen of the map copies from a sheet fits well within these; past them the cuts are made anew, so
+// that a long game's scrolls never pile them up.
+constexpr size_t most_cut_rectangles = size_t(1) << 16, most_cut_pixels = size_t(1) << 21;
+
+// A sheet's cell by its place and size, 16 bits each.
+uint64_t rect_name(const Rect& r)
+{
+    return uint64_t(r.left) | uint64_t(r.top) << 16 | uint64_t(r.width()) << 32 | uint64_t(r.height()) << 48;
+}
+
+// Calls `span(begin, end, mixed)` for each span of the row's pixels that differ from `key`: a run of them, or
+// runs closer than a few pixels joined into one stretch copied against the key (`mixed`). Past that gap, the
+// pixels skipped pay for the extra copy call.
+template <class Span>
+void opaque_spans(const ColorRef* row, int32_t width, ColorRef key, Span&& span)
+{
+    constexpr int32_t joined_gap = 8;
+    int32_t begin = -1, end = -1;
+    bool mixed = false;
+    for (int32_t x = 0; x < width;) {
+        while (x < width && row[x] == key) ++x;
+        const int32_t first = x;
+        while (x < width && row[x] != key) ++x;
+        if (x == first) continue;
+        if (begin >= 0 && first - end < joined_gap) {
+            end = x;
+            mixed = true;
+            continue;
+        }
+        if (begin >= 0) span(begin, end, mixed);
+        begin = first;
+        end = x;
+        mixed = false;
+    }
+    if (begin >= 0) span(begin, end, mixed);
+}
+
 } // namespace
 
 Surface::Surface(int32_t width, int32_t height, uint32_t caps)
@@ -146,6 +183,12 @@ DisplayResult Surface::blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under,
     Bitmap& to = *pixels();
     const ptrdiff_t stride = to.width();
     ColorRef* origin = to.data() + destination.top * stride + destination.left;
+    if (under_key == over_key)
+        if (const OpaqueRuns::Cut* both = over.pair_cut(under, under_rect, *below, over_rect, *above)) {
+            for (const OpaqueRuns::Piece& piece : both->pieces)
+                piece.copy_onto(both->pixels.data(), origin + piece.y * stride, over_key);
+            return DD_OK;
+        }
     const ColorRef *under_pixels = below->pixels.data(), *over_pixels = above->pixels.data();
     const OpaqueRuns::Piece *u = below->pieces.data(), *u_last = u + below->pieces.size();
     const OpaqueRuns::Piece *o = above->pieces.data(), *o_last = o + above->pieces.size();
@@ -208,21 +251,17 @@ bool Surface::opaque_runs_ready(ColorRef key) const
 
 const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
 {
-    // What one screen of the map copies from a sheet fits well within these; past them the cuts are made
-    // anew, so that a long game's scrolls never pile them up. A sheet's cells fit in 16 bits a side; a
-    // larger rectangle is copied by rows.
-    constexpr size_t most_rectangles = size_t(1) << 16, most_pixels = size_t(1) << 21;
+    // A sheet's cells fit in 16 bits a side; a larger rectangle is copied by rows.
     constexpr int32_t most = 0xFFFF;
     if (r.left > most || r.top > most || r.width() > most || r.height() > most ||
-        size_t(r.width()) * size_t(r.height()) > most_pixels / 16)
+        size_t(r.width()) * size_t(r.height()) > most_cut_pixels / 16)
         return nullptr;
     OpaqueRuns& o = opaque_runs_;
-    const uint64_t name =
-        uint64_t(r.left) | uint64_t(r.top) << 16 | uint64_t(r.width()) << 32 | uint64_t(r.height()) << 48;
+    const uint64_t name = rect_name(r);
     if (o.recent.empty()) o.recent.resize(OpaqueRuns::recent_count);
     OpaqueRuns::Recent& recent = o.recent[size_t((name * 0x9E3779B97F4A7C15u) >> 56) % OpaqueRuns::recent_count];
     if (recent.name == name) return &o.cuts[recent.cut];
-    if (o.cut_of.size() >= most_rectangles) forget_cuts(o);
+    if (o.cut_of.size() >= most_cut_rectangles) forget_cuts(o);
     const auto [known, first] = o.cut_of.try_emplace(name, OpaqueRuns::seen_once);
     if (first) return nullptr;
     if (known->second != OpaqueRuns::seen_once) {
@@ -241,7 +280,7 @@ const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
             cut.pixels.insert(cut.pixels.end(), row + a, row + b);
         }
     }
-    if (o.cut_pixels + cut.pixels.size() > most_pixels) {
+    if (o.cut_pixels + cut.pixels.size() > most_cut_pixels) {
         forget_cuts(o);
         o.cut_of.emplace(name, OpaqueRuns::seen_once);
         return nullptr;
@@ -253,6 +292,50 @@ const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
     return &o.cuts.back();
 }
 
+const Surface::OpaqueRuns::Cut* Surface::pair_cut(const Surface& under, const Rect& under_rect,
+                                                  const OpaqueRuns::Cut& below, const Rect& over_rect,
+                                                  const OpaqueRuns::Cut& above) const
+{
+    OpaqueRuns& o = opaque_runs_;
+    const BitmapPtr& under_pixels = under.pixels();
+    const auto [known, first] =
+        o.pair_cut_of.try_emplace({under_pixels.get(), rect_name(under_rect), rect_name(over_rect)});
+    OpaqueRuns::PairCut& entry = known->second;
+    // The same owner, without taking a reference: a weak pointer holds its owner's record even once the
+    // pixels are gone, so no other pixels share it.
+    if (!first && entry.under_version == under_pixels->version() && !entry.under.owner_before(under_pixels) &&
+        !under_pixels.owner_before(entry.under))
+        return &o.pair_cuts[entry.cut];
+    // Each row of the pair: the under cell's pixels, the over cell's opaque ones on them, then its spans.
+    const ColorRef key = o.key;
+    OpaqueRuns::Cut cut;
+    std::vector<ColorRef> row(size_t(over_rect.width()));
+    const OpaqueRuns::Piece *u = below.pieces.data(), *u_last = u + below.pieces.size();
+    const OpaqueRuns::Piece *a = above.pieces.data(), *a_last = a + above.pieces.size();
+    while (u != u_last || a != a_last) {
+        const int32_t y = std::min(u != u_last ? u->y : INT32_MAX, a != a_last ? a->y : INT32_MAX);
+        std::fill(row.begin(), row.end(), key);
+        for (; u != u_last && u->y == y; ++u) std::copy_n(below.pixels.data() + u->at, u->count, row.data() + u->x);
+        for (; a != a_last && a->y == y; ++a)
+            for (int32_t i = 0; i < a->count; ++i)
+                if (const ColorRef c = above.pixels[a->at + size_t(i)]; c != key) row[size_t(a->x + i)] = c;
+        opaque_spans(row.data(), int32_t(row.size()), key, [&](int32_t begin, int32_t end, bool mixed) {
+            cut.pieces.push_back({y, begin, end - begin, uint32_t(cut.pixels.size()), mixed});
+            cut.pixels.insert(cut.pixels.end(), row.data() + begin, row.data() + end);
+        });
+    }
+    if (o.pair_cut_pixels + cut.pixels.size() > most_cut_pixels || o.pair_cuts.size() >= most_cut_rectangles) {
+        o.pair_cut_of.clear();
+        o.pair_cuts.clear();
+        o.pair_cut_pixels = 0;
+        return nullptr;
+    }
+    entry = {under_pixels, under_pixels->version(), uint32_t(o.pair_cuts.size())};
+    o.pair_cut_pixels += cut.pixels.size();
+    o.pair_cuts.push_back(std::move(cut));
+    return &o.pair_cuts.back();
+}
+
 void Surface::forget_cuts(OpaqueRuns& o)
 {
     // Kept in place: a caller may hold one of its entries.
@@ -260,32 +343,21 @@ void Surface::forget_cuts(OpaqueRuns& o)
     o.cut_of.clear();
     o.cuts.clear();
     o.cut_pixels = 0;
+    o.pair_cut_of.clear();
+    o.pair_cuts.clear();
+    o.pair_cut_pixels = 0;
 }
 
 std::pair<const Surface::OpaqueRuns::Run*, const Surface::OpaqueRuns::Run*> Surface::opaque_runs(int32_t y) const
 {
     OpaqueRuns& o = opaque_runs_;
     if (o.first[size_t(y)] == OpaqueRuns::unknown) {
-        // Opaque runs closer than this are joined into one stretch copied against the key: past it, the
-        // gap skipped pays for the extra copy call.
-        constexpr int32_t joined_gap = 8;
         o.first[size_t(y)] = uint32_t(o.runs.size());
         const Bitmap& bitmap = *pixels_;
-        const ColorRef* row = bitmap.row(y);
-        const int32_t width = bitmap.width();
-        for (int32_t x = 0; x < width;) {
-            while (x < width && row[x] == o.key) ++x;
-            const int32_t begin = x;
-            while (x < width && row[x] != o.key) ++x;
-            if (x == begin) continue;
-            if (!o.runs.empty() && o.count[size_t(y)] > 0 && begin - o.runs.back().end < joined_gap) {
-                o.runs.back().end = x;
-                o.runs.back().mixed = true;
-                continue;
-            }
-            o.runs.push_back({begin, x, false});
+        opaque_spans(bitmap.row(y), bitmap.width(), o.key, [&](int32_t begin, int32_t end, bool mixed) {
+            o.runs.push_back({begin, end, mixed});
             ++o.count[size_t(y)];
-        }
+        });
     }
     const OpaqueRuns::Run* first = o.runs.data() + o.first[size_t(y)];
     return {first, first + o.count[size_t(y)]};

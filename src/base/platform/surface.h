@@ -166,6 +166,30 @@ private:
             std::vector<Piece> pieces;
             std::vector<ColorRef> pixels;
         };
+        // A cell of another sheet under a cell of this one of the same size, both keyed on one colour (a
+        // tile under its national colours): the pixels the two copies leave, as one cut, for the pixels the
+        // under sheet had when it was made.
+        struct PairName {
+            const Bitmap* under;
+            uint64_t under_rect, over_rect;
+            bool operator==(const PairName&) const = default;
+        };
+        struct PairNameHash {
+            size_t operator()(const PairName& n) const
+            {
+                return size_t((reinterpret_cast<uintptr_t>(n.under) ^ n.under_rect * 0x9E3779B97F4A7C15u ^
+                               n.over_rect * 0xBF58476D1CE4E5B9u) *
+                              0x94D049BB133111EBu);
+            }
+        };
+        struct PairCut {
+            std::weak_ptr<Bitmap> under; // the very pixels, not others later at the same address
+            uint64_t under_version = 0;
+            uint32_t cut = 0;
+        };
+        std::unordered_map<PairName, PairCut, PairNameHash> pair_cut_of;
+        std::vector<Cut> pair_cuts;
+        size_t pair_cut_pixels = 0;
         static constexpr uint32_t seen_once = ~uint32_t(0);
         std::unordered_map<uint64_t, uint32_t> cut_of; // a rectangle: its cut in `cuts`, or `seen_once`
         // The rectangles last found, by a few bits of their names, with their cuts: a repaint asks for the
@@ -185,6 +209,10 @@ private:
     std::pair<const OpaqueRuns::Run*, const OpaqueRuns::Run*> opaque_runs(int32_t y) const;
     // The cut of a rectangle copied before, made now if it was copied once; none the first time.
     const OpaqueRuns::Cut* cut(const Rect& r) const;
+    // The cut of `below` (of `under_rect` of `under`) with `above` (of `over_rect` of this surface) over it,
+    // made now if not yet; none past the room the cuts have.
+    const OpaqueRuns::Cut* pair_cut(const Surface& under, const Rect& under_rect, const OpaqueRuns::Cut& below,
+                                    const Rect& over_rect, const OpaqueRuns::Cut& above) const;
     static void forget_cuts(OpaqueRuns& o);
 
     const BitmapPtr& pixels() const
