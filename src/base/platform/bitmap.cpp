@@ -35,6 +35,21 @@ void ask_huge_pages(Pixels& pixels)
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
+// The pieces with the given row copies, laid into the caller, which may lay the row copies into itself too.
+template <auto plain, auto keyed>
+[[gnu::always_inline]] inline void copy_pieces_with(const PixelPiece* first, const PixelPiece* last,
+                                                    const ColorRef* pixels, ColorRef* origin, ptrdiff_t stride,
+                                                    ColorRef key)
+{
+    for (const PixelPiece* p = first; p != last; ++p) {
+        ColorRef* to = origin + p->y * stride + p->x;
+        if (p->mixed)
+            keyed(pixels + p->at, to, p->count, key);
+        else
+            plain(pixels + p->at, to, p->count);
+    }
+}
+
 #ifdef QVK_WIDE_ROWS
 // The sprite rows of the map are a few dozen pixels each and of every length: where the processor has
 // eight-pixel registers, a row takes eight pixels a step, and its last eight (or four) pixels are worked out
@@ -141,6 +156,15 @@ __attribute__((target("avx2"))) void keyed_copy_row_over_eight_wide(const ColorR
     for (; i < count; ++i) to[i] = over[i] != key ? over[i] : under[i];
 }
 
+// Every copy laid in: a piece costs no call.
+__attribute__((target("avx2"), flatten)) void copy_pixel_pieces_eight_wide(const PixelPiece* first,
+                                                                           const PixelPiece* last,
+                                                                           const ColorRef* pixels, ColorRef* origin,
+                                                                           ptrdiff_t stride, ColorRef key)
+{
+    copy_pieces_with<copy_pixel_row_eight_wide, keyed_copy_row_eight_wide>(first, last, pixels, origin, stride, key);
+}
+
 // A frame's row is thousands of pixels: 32 of them a step once the target is aligned for the stores.
 __attribute__((target("avx2"))) void stream_pixel_row_eight_wide(const ColorRef* from, ColorRef* to, int32_t count)
 {
@@ -221,6 +245,18 @@ void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value)
     for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), values);
 #endif
     for (; i < count; ++i) to[i] = value;
+}
+
+void copy_pixel_pieces(const PixelPiece* first, const PixelPiece* last, const ColorRef* pixels, ColorRef* origin,
+                       ptrdiff_t stride, ColorRef key)
+{
+#ifdef QVK_WIDE_ROWS
+    if (eight_wide) {
+        copy_pixel_pieces_eight_wide(first, last, pixels, origin, stride, key);
+        return;
+    }
+#endif
+    copy_pieces_with<copy_pixel_row, keyed_copy_row>(first, last, pixels, origin, stride, key);
 }
 
 void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef key)

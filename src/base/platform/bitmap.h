@@ -208,6 +208,20 @@ void keyed_copy_row(const ColorRef* from, ColorRef* to, int32_t count, ColorRef 
 // and a keyed copy of `over` after it leave, in one pass over the row.
 void keyed_copy_row_over(const ColorRef* over, const ColorRef* under, ColorRef* to, int32_t count, ColorRef key);
 
+// A piece of a row of a picture cut into pieces, its pixels side by side with the other pieces' (a sprite's
+// opaque runs): where it lies from the picture's top left corner, and whether it holds pixels of the key too.
+struct PixelPiece {
+    int32_t y, x, count;
+    uint32_t at; // its first pixel among the pieces' pixels
+    bool mixed;
+};
+
+// Copies each piece of [first, last) from `pixels` onto the picture whose top left corner is at `origin`, in
+// rows `stride` pixels apart: a plain piece whole, a mixed one but for its pixels of `key`. A sprite of the map
+// is a hundred pieces or so: they go in one loop, without a call for each.
+void copy_pixel_pieces(const PixelPiece* first, const PixelPiece* last, const ColorRef* pixels, ColorRef* origin,
+                       ptrdiff_t stride, ColorRef key);
+
 inline BitmapPtr make_bitmap(int32_t width, int32_t height, Bitmap::Format format = Bitmap::Format::color)
 {
     return std::make_shared<Bitmap>(width, height, format);

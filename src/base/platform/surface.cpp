@@ -115,9 +115,7 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         const ColorRef k = key->low & color_bits;
         if (const OpaqueRuns::Cut* cut = source.cut(source_rect)) {
             const ptrdiff_t stride = to.width();
-            ColorRef* origin = to.data() + destination.top * stride + destination.left;
-            const ColorRef* from = cut->pixels.data();
-            for (const OpaqueRuns::Piece& piece : cut->pieces) piece.copy_onto(from, origin + piece.y * stride, k);
+            cut->copy_onto(to.data() + destination.top * stride + destination.left, stride, k);
             return DD_OK;
         }
         const Bitmap& from = *source.pixels_;
@@ -185,8 +183,7 @@ DisplayResult Surface::blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under,
     ColorRef* origin = to.data() + destination.top * stride + destination.left;
     if (under_key == over_key)
         if (const OpaqueRuns::Cut* both = over.pair_cut(under, under_rect, *below, over_rect, *above)) {
-            for (const OpaqueRuns::Piece& piece : both->pieces)
-                piece.copy_onto(both->pixels.data(), origin + piece.y * stride, over_key);
+            both->copy_onto(origin, stride, over_key);
             return DD_OK;
         }
     const ColorRef *under_pixels = below->pixels.data(), *over_pixels = above->pixels.data();
@@ -215,8 +212,8 @@ DisplayResult Surface::blt_fast_keyed_pair(int32_t x, int32_t y, Surface& under,
             }
             copy_pixel_row(below_at(at), into + at, u->x + u->count - at);
         } else {
-            for (const OpaqueRuns::Piece* p = u; p != u_end; ++p) p->copy_onto(under_pixels, into, under_key);
-            for (const OpaqueRuns::Piece* p = o; p != o_end; ++p) p->copy_onto(over_pixels, into, over_key);
+            copy_pixel_pieces(u, u_end, under_pixels, origin, stride, under_key);
+            copy_pixel_pieces(o, o_end, over_pixels, origin, stride, over_key);
         }
         u = u_end;
         o = o_end;

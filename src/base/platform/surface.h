@@ -149,22 +149,15 @@ private:
         // The rectangles copied again and again (a sheet's cells): their spans cut to them, with their
         // pixels side by side, so that a copy reads a few kilobytes in a row instead of a line of the sheet
         // per row, and never looks a span up.
-        struct Piece {
-            int32_t y, x, count; // from the rectangle's top left corner
-            uint32_t at;         // its first pixel in `pixels`
-            bool mixed;
-            // Its pixels of the cut's `pixels` onto `row`, the target's row under the rectangle's row.
-            void copy_onto(const ColorRef* pixels, ColorRef* row, ColorRef key) const
-            {
-                if (mixed)
-                    keyed_copy_row(pixels + at, row + x, count, key);
-                else
-                    copy_pixel_row(pixels + at, row + x, count);
-            }
-        };
+        using Piece = PixelPiece; // from the rectangle's top left corner, its pixels in the cut's `pixels`
         struct Cut {
             std::vector<Piece> pieces;
             std::vector<ColorRef> pixels;
+            // Onto the target's pixels under the rectangle's top left corner.
+            void copy_onto(ColorRef* origin, ptrdiff_t stride, ColorRef key) const
+            {
+                copy_pixel_pieces(pieces.data(), pieces.data() + pieces.size(), pixels.data(), origin, stride, key);
+            }
         };
         // A cell of another sheet under a cell of this one of the same size, both keyed on one colour (a
         // tile under its national colours): the pixels the two copies leave, as one cut, for the pixels the
