@@ -21,7 +21,12 @@ public:
     std::function<void(const MapPosition& attacker, const MapPosition& defender)> strike;
     int strikes_resolved = 0;
 
-    void wait_milliseconds(int32_t milliseconds) override { waits.push_back(milliseconds); }
+    std::function<void()> during_wait; // looks at the game while the window waits
+    void wait_milliseconds(int32_t milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        if (during_wait) during_wait();
+    }
     void animate_explosion(const MapPosition& p) override
     {
         explosions.push_back(cell(p));

@@ -2,6 +2,10 @@
 // unit's picture.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "animation/animation_window.h"
 #include "model/land_unit.h"
 #include "model/paratroops.h"
@@ -60,15 +64,46 @@ TEST_F(Pacing, ASlideTakesFourOrEightStepsToANeighbourAndNoneElsewhere)
     }
 }
 
-TEST_F(Pacing, AUnitPassedOverIsPutBackWithItsFogValue)
+TEST_F(Pacing, ASlideOnlyReadsTheGameWhileItDrawsAndAfter)
 {
+    // The write counts of the unit map and the side's fog map, at every step of a slide and once it is over.
+    auto counts = [&] { return std::pair{campaign->unit_map.version(), campaign->fog_of_war_map.version()}; };
     auto mover = place_unit(*campaign, 0, 0, C::uk, U::corps);
+    auto plane = place_unit(*campaign, 0, 1, C::uk, U::air_fleet);
     auto resident = place_unit(*campaign, 4, 3, C::uk, U::army);
     campaign->fog_of_war_map.put(Fog::unmarked, 4, 3);
-    window.animate_slide(mover, {4, 3}, {4, 2}, 0);
+    struct Case {
+        const char* slide;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"off a friend",
+         [&] {
+             window.animate_slide(mover, {4, 3}, {4, 2}, 0);
+         }},
+        {"off an empty tile",
+         [&] {
+             window.animate_slide(mover, {6, 3}, {6, 4}, 5);
+         }},
+        {"through the air",
+         [&] {
+             window.animate_air_unit_slide(plane, {2, 2}, {7, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto before = counts();
+        std::vector<std::pair<uint64_t, uint64_t>> during;
+        window.waits.clear();
+        window.during_wait = [&] { during.push_back(counts()); };
+        c.run();
+        EXPECT_FALSE(during.empty()) << c.slide;
+        for (const auto& step : during) EXPECT_EQ(step, before) << c.slide;
+        EXPECT_EQ(counts(), before) << c.slide;
+    }
     EXPECT_EQ(at(4, 3), resident.get());
-    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), Fog::full_view) << "an own unit is seen";
+    EXPECT_EQ(campaign->fog_of_war_map.item(4, 3), Fog::unmarked) << "the friend's fog is left as it was";
     EXPECT_EQ(at(0, 0), mover.get());
+    EXPECT_EQ(at(0, 1), plane.get());
     EXPECT_FALSE(at(4, 2));
 }
 
@@ -99,7 +134,8 @@ TEST_F(Pacing, AirSlideIncrementsAddUpToTheDistance)
     auto plane = place_unit(*campaign, 0, 0, C::uk, U::air_fleet);
     window.animate_air_unit_slide(plane, {0, 0}, {5, 1});
     EXPECT_EQ(window.waits, std::vector<int>(20, 3));
-    EXPECT_FALSE(at(0, 0));
+    EXPECT_EQ(at(0, 0), plane.get()) << "the flight is the core's: the slide only draws it";
+    EXPECT_FALSE(at(5, 1));
 }
 
 TEST_F(Pacing, AnExplosionWaitsTwentyMillisecondsAFrame)

@@ -5,6 +5,7 @@
 #include "game_screen_window.h"
 #include "model/resource.h"
 #include "model/unit.h"
+#include "support/fog_states.h"
 #include "support/options.h"
 
 namespace qvk {
@@ -139,38 +140,38 @@ TEST_F(NumbersOnTheMap, AUnitsStrengthStandsOnItsBoxInTheColourOfItsMorale)
         window.three_d_units = c.three_d;
         the_unit().strength = c.strength;
         the_unit().morale = c.morale;
-        const auto number = window.strength_number(unit.x, unit.y, c.dx, c.dy);
-        ASSERT_TRUE(number);
-        EXPECT_EQ(texts_of(number->texts), c.texts) << c.strength;
-        EXPECT_EQ(lefts_from(number->texts, origin(unit)), c.lefts) << c.strength;
-        EXPECT_EQ(number->color, c.color) << c.morale;
+        const auto number = window.strength_number(the_unit(), unit.x, unit.y, c.dx, c.dy, Fog::full_view);
+        EXPECT_EQ(texts_of(number.texts), c.texts) << c.strength;
+        EXPECT_EQ(lefts_from(number.texts, origin(unit)), c.lefts) << c.strength;
+        EXPECT_EQ(number.color, c.color) << c.morale;
         // The box's top-left corner lies 25 rows below the tile's top, 31 with three-dimensional units.
         const int32_t anchor_y = origin(unit).y + c.dy + (c.three_d ? 31 : 25);
-        EXPECT_EQ(number->texts.front().box.top, anchor_y + 9 - one.height / 2 + 1) << c.strength;
+        EXPECT_EQ(number.texts.front().box.top, anchor_y + 9 - one.height / 2 + 1) << c.strength;
     }
 }
 
 TEST_F(NumbersOnTheMap, TheFogOfWarShowsADashUnlessTheComputersPlayIsWatched)
 {
     Options& options = *window.game->options;
-    window.game->campaign->fog_of_war_map.put(Fog::spotted, unit.x, unit.y);
     the_unit().strength = 7;
     the_unit().morale = 1.0f; // low morale: the number would be dark grey
     struct Case {
         bool fog, ai, debug_ai;
+        Fog seen_in;
         std::string text;
         ColorRef color;
     };
-    for (const Case& c :
-         {Case{true, false, false, "-", charcoal_font_color}, Case{true, true, false, "-", charcoal_font_color},
-          Case{true, true, true, "7", dark_grey_font_color}, Case{false, false, false, "7", dark_grey_font_color}}) {
+    for (const Case& c : {Case{true, false, false, Fog::spotted, "-", charcoal_font_color},
+                          Case{true, true, false, Fog::spotted, "-", charcoal_font_color},
+                          Case{true, true, true, Fog::spotted, "7", dark_grey_font_color},
+                          Case{false, false, false, Fog::spotted, "7", dark_grey_font_color},
+                          Case{true, false, false, Fog::full_view, "7", dark_grey_font_color}}) {
         options.fog_of_war = c.fog;
         options.ai = c.ai;
         window.debug_ai = c.debug_ai;
-        const auto number = window.strength_number(unit.x, unit.y, 0, 0);
-        ASSERT_TRUE(number);
-        EXPECT_EQ(texts_of(number->texts), std::vector<std::string>{c.text}) << c.fog << c.ai << c.debug_ai;
-        EXPECT_EQ(number->color, c.color) << c.fog << c.ai << c.debug_ai;
+        const auto number = window.strength_number(the_unit(), unit.x, unit.y, 0, 0, c.seen_in);
+        EXPECT_EQ(texts_of(number.texts), std::vector<std::string>{c.text}) << c.fog << c.ai << c.debug_ai;
+        EXPECT_EQ(number.color, c.color) << c.fog << c.ai << c.debug_ai;
     }
 }
 

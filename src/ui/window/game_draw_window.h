@@ -69,14 +69,16 @@ public:
     virtual void restore_lost_surfaces();
 
     // ---- sprites on the map (draw/map_sprites.cpp) ----
+    // A sheet placed by its unit (the unit's picture, flag, marks) reads the unit standing at (x, y) on the map
+    // surface; on the map buffer it draws for the unit given, `unit` (none: nothing is drawn).
     void draw_sprite_on_map_surface(const SurfacePtr& surface, const Sprite& sprite, int32_t x, int32_t y);
     void draw_sprite_to_buffer(const SurfacePtr& surface, const Sprite& sprite, int32_t x, int32_t y, int32_t dx,
-                               int32_t dy);
+                               int32_t dy, const Unit* unit = nullptr);
     // Sprite `number` of the sheet; a number the sheet does not hold draws nothing.
     void draw_sheet_sprite_on_map_surface(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number,
                                           int32_t x, int32_t y);
     void draw_sheet_sprite_to_buffer(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number, int32_t x,
-                                     int32_t y, int32_t dx, int32_t dy);
+                                     int32_t y, int32_t dx, int32_t dy, const Unit* unit = nullptr);
 
     // The display switches and styles as the settings file holds them (display_settings.cpp).
     void take_display_settings();
@@ -101,16 +103,19 @@ public:
     void draw_grid_on_map_surface();
 
     // ---- unit marks (draw/unit_markers.cpp) ----
+    // On the map surface the marks of the unit standing at (x, y); on the map buffer those of the unit given,
+    // at (x, y) moved by (dx, dy): a unit drawn between tiles, or over its highlight, is drawn from what it is,
+    // wherever the unit map has it. A strength is written as the fog `fog` over the tile lets it be seen.
     void draw_counter_on_map_surface(int32_t x, int32_t y);
-    void draw_counter_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_counter_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_flag_on_map_surface(int32_t x, int32_t y);
-    void draw_unit_flag_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_flag_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_strength_on_map_surface(int32_t x, int32_t y);
-    void draw_unit_strength_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_strength_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy, Fog fog);
     void draw_unit_level_on_map_surface(int32_t x, int32_t y);
-    void draw_unit_level_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_level_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_mode_on_map_surface(int32_t x, int32_t y);
-    void draw_unit_mode_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_mode_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
     void draw_unit_activation_on_map_surface();
     void draw_unit_activation_to_buffer(int32_t x, int32_t y);
 
@@ -340,13 +345,13 @@ protected:
     // The MPP values under the listed flags, onto `dc` over the buffer's background.
     void draw_mpp_values(DeviceContext& dc);
 
-    // The number written on a unit's strength box (shifted by dx, dy) or on a resource's: its texts in their
-    // boxes and their colour; none where no unit or resource stands.
+    // The number written on a unit's strength box at (x, y) shifted by (dx, dy), seen in the fog `fog`, or on
+    // a resource's: its texts in their boxes and their colour; none where no resource stands.
     struct BoxedNumber {
         std::vector<BoxedText> texts;
         ColorRef color;
     };
-    std::optional<BoxedNumber> strength_number(int32_t x, int32_t y, int32_t dx, int32_t dy) const;
+    BoxedNumber strength_number(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy, Fog fog) const;
     std::optional<BoxedNumber> resource_strength_number(int32_t x, int32_t y) const;
 
     const Unit* unit_at(int32_t x, int32_t y) const;
@@ -403,14 +408,13 @@ private:
     int32_t counter_colour_column(const Unit& u) const;
     int32_t level_colour_column(const Unit& u) const;
     std::optional<ModeBox> mode_box(const Unit& u, bool on_buffer) const;
-    void draw_unit_sprite(bool to_buffer, const SurfacePtr& surface, const SpriteArray& sheet, int32_t n, int32_t x,
-                          int32_t y, int32_t dx, int32_t dy);
-    void draw_counter(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
-    void draw_unit_flag(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
-    void draw_unit_strength(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
-    void draw_strength_value(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
-    void draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
-    void draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_sprite(bool to_buffer, const Unit& u, const SurfacePtr& surface, const SpriteArray& sheet, int32_t n,
+                          int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_counter(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_flag(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_strength(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy, Fog fog);
+    void draw_unit_level(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
+    void draw_unit_mode(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy);
     // The number's texts written in Arial 14 semibold, each centred in its box.
     void draw_boxed_number(bool to_buffer, const BoxedNumber& number);
     // A text centred in its box on the map surface or the map buffer; on the map surface one of the repaint's

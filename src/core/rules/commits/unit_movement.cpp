@@ -85,19 +85,4 @@ void fly_unit(Game& game, const MapPosition& from, const MapPosition& to, bool t
     if (!(from == to)) remove_unit_and_clear_fog(game, from);
 }
 
-std::shared_ptr<Unit> stage_slide(Game& game, const std::shared_ptr<Unit>& slider, const MapPosition& from,
-                                  bool lifts_resident)
-{
-    std::shared_ptr<Unit> resident = lifts_resident ? game.campaign->unit_map.item(from.x, from.y) : nullptr;
-    if (resident) remove_unit_and_clear_fog(game, from);
-    game.add_unit(slider, from);
-    return resident;
-}
-
-void clear_slide_stage(Game& game, const MapPosition& from, const std::shared_ptr<Unit>& resident)
-{
-    game.remove_unit(from);
-    if (resident) place_unit_and_update_fog(game, resident, from);
-}
-
 } // namespace qvk

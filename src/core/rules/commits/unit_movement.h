@@ -31,14 +31,4 @@ void fly_unit(Game& game, const MapPosition& from, const MapPosition& to, bool t
               const std::function<void(const Unit&)>& taking_off,
               const std::function<void(const std::shared_ptr<Unit>&)>& flying);
 
-// The stage of a slide the window draws: the sliding unit stands on the tile it leaves, and, for a land or
-// naval slide, a unit resting there is lifted off (the fog map there holding nothing); answers that unit.
-// What the window does while a slide waits (the upkeep of the marks of reported enemies, done as it draws
-// the map) sees the tile so, and the game has come to rely on it.
-std::shared_ptr<Unit> stage_slide(Game& game, const std::shared_ptr<Unit>& slider, const MapPosition& from,
-                                  bool lifts_resident);
-// The slide is over: its unit leaves the tile, and the unit lifted off, if any, stands there again (the fog
-// map there following).
-void clear_slide_stage(Game& game, const MapPosition& from, const std::shared_ptr<Unit>& resident);
-
 } // namespace qvk

@@ -1,6 +1,6 @@
 // The layer of the window chain that carries out one move or attack on screen for any side and records
 // it for replay, and plays a recorded turn back. Its routines live in window/animation/, one job a file:
-//   pacing_and_slides.cpp     the pauses, the explosion, the two slides, units on and off the map
+//   pacing_and_slides.cpp     the pauses, the explosion, the two slides
 //   unit_movement.cpp         a land or naval move along a path, an air move
 //   spotting_and_scrolling.cpp spotting, the submarine dive, the flashing beat, edge scrolling
 //   unit_combat.cpp           one attack with everything it changes on the map
@@ -45,11 +45,12 @@ public:
     virtual void wait_milliseconds(int32_t milliseconds);
     // An explosion on the tile, frame by frame, with its sound.
     virtual void animate_explosion(const MapPosition& position);
-    // The counter slides from `from` to the neighbouring `to`; the unit map ends as it was (a unit standing
-    // at `from` is put back with its fog value). Not neighbours: nothing is drawn.
+    // The counter slides from `from` to the neighbouring `to`, drawn over the map from the unit given; the
+    // model is only read (a unit passed over stays on its tile, where the map surface shows it). Not
+    // neighbours: nothing is drawn.
     virtual void animate_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from, const MapPosition& to,
                                int32_t extra_delay);
-    // The counter flies in a straight line between the centres of two different tiles; `from` ends empty.
+    // The counter flies in a straight line between the centres of two different tiles, the model only read.
     virtual void animate_air_unit_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
                                         const MapPosition& to);
 
@@ -117,10 +118,11 @@ protected:
     bool viewer_sees(const MapPosition& p) const;
     // The fog map that decides what the watcher sees during a move.
     const Map<Fog>& watching_fog_map() const;
-    // The unit drawn onto the buffer at p shifted by (dx, dy), in the three forms of its users.
+    // The unit drawn onto the buffer at p shifted by (dx, dy), in the three forms of its users, seen in the
+    // fog `fog` over p.
     enum class UnitDrawing { slide, air_slide, last_redraw };
     void draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy, UnitDrawing form,
-                                    const Map<Fog>& fog);
+                                    Fog fog);
     // The country of the id; a failure when the campaign has none.
     Country& country_record(int32_t country_id) const;
     // Texts of the game's constant ids.

@@ -1,13 +1,12 @@
-// The engine's pauses, the explosion, the two slides and the placing of units that really arrive or leave.
+// The engine's pauses, the explosion and the two slides: a sliding unit is drawn over the map from what the
+// slide is given, the model only read.
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/tile.h"
 #include "model/unit.h"
 #include "model/weather.h"
 #include "rules/commits/combat_commit.h"
-#include "rules/commits/placement_commit.h"
 #include "rules/commits/replay_application.h"
-#include "rules/commits/unit_movement.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/constant_texts.h"
@@ -70,23 +69,23 @@ int32_t AnimationEngine::sprite_row(int32_t country_id) const { return unit_spri
 bool AnimationEngine::motorisable(const Unit& unit) { return unit_motorisable(unit); }
 
 void AnimationEngine::draw_moving_unit_to_buffer(const Unit& unit, const MapPosition& p, int32_t dx, int32_t dy,
-                                                 UnitDrawing form, const Map<Fog>& fog)
+                                                 UnitDrawing form, Fog fog)
 {
     const bool minor_hq = unit.id == U::hq && is_minor_country_id(unit.country_id);
-    draw_counter_to_buffer(p.x, p.y, dx, dy);
-    if (three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
+    draw_counter_to_buffer(unit, p.x, p.y, dx, dy);
+    if (three_d_units && minor_hq) draw_unit_flag_to_buffer(unit, p.x, p.y, dx, dy);
     int32_t sprite = unit.index;
     if (three_d_units && has(unit.edge_id, EdgeSet::faces_west))
         sprite = form == UnitDrawing::air_slide && unit.id == U::paratroops ? mirrored_flying_picture(unit.index)
                                                                             : mirrored_picture_number(unit.index);
-    draw_sheet_sprite_to_buffer(unit_surface, unit_sprite_array, sprite, p.x, p.y, dx, dy);
-    if (!three_d_units && minor_hq) draw_unit_flag_to_buffer(p.x, p.y, dx, dy);
-    if (unit_strength_values) draw_unit_strength_to_buffer(p.x, p.y, dx, dy);
+    draw_sheet_sprite_to_buffer(unit_surface, unit_sprite_array, sprite, p.x, p.y, dx, dy, &unit);
+    if (!three_d_units && minor_hq) draw_unit_flag_to_buffer(unit, p.x, p.y, dx, dy);
+    if (unit_strength_values) draw_unit_strength_to_buffer(unit, p.x, p.y, dx, dy, fog);
     const bool levels_need_sight = form != UnitDrawing::air_slide;
-    if (research_values && (!levels_need_sight || !game->options->fog_of_war || fog.item(p.x, p.y) == Fog::full_view))
-        draw_unit_level_to_buffer(p.x, p.y, dx, dy);
+    if (research_values && (!levels_need_sight || !game->options->fog_of_war || fog == Fog::full_view))
+        draw_unit_level_to_buffer(unit, p.x, p.y, dx, dy);
     if (form != UnitDrawing::slide || (game->friendly_unit(unit) && !playing_replay))
-        draw_unit_mode_to_buffer(p.x, p.y, dx, dy);
+        draw_unit_mode_to_buffer(unit, p.x, p.y, dx, dy);
     const int zone = game->campaign->weather_map.item(p.x, p.y);
     if (game->options->weather && zone != no_weather_zone && game->campaign->weather_zone_list.valid_index(zone)) {
         const Sky sky = game->campaign->weather_zone_list.i_th(zone)->secondary;
@@ -118,7 +117,11 @@ void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const Map
         const Map<Fog>& fog = watching_fog_map();
         const SlideStep step = slide_step(from, to);
         if (step.steps == 0) return;
-        const std::shared_ptr<Unit> resident = stage_slide(*game, unit, from, true);
+        // A friend the slider passes over stays on `from`. The side to move has always seen the slider leave
+        // such a tile as a tile left empty, its fog cleared (so its levels are not shown).
+        const bool off_a_friend = game->campaign->unit_map.item(from.x, from.y) != nullptr;
+        const Fog seen_in =
+            off_a_friend && &fog == &game->campaign->fog_of_war_map ? Fog::unmarked : fog.item(from.x, from.y);
         const bool hidden_watch = (ai_turn || playing_replay) && game->options->fog_of_war;
         int32_t ox = 0, oy = 0;
         for (int32_t i = 1; i <= step.steps; ++i) {
@@ -128,10 +131,9 @@ void AnimationEngine::animate_slide(const std::shared_ptr<Unit>& unit, const Map
             oy += step.dy;
             const bool visible =
                 !hidden_watch || (fog.item(from.x, from.y) != Fog::hidden && fog.item(to.x, to.y) != Fog::hidden);
-            if (visible) draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::slide, fog);
+            if (visible) draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::slide, seen_in);
             draw_map_entry_to_screen_from_buffer(from, ox, oy);
         }
-        clear_slide_stage(*game, from, resident);
     });
 }
 
@@ -143,17 +145,16 @@ void AnimationEngine::animate_air_unit_slide(const std::shared_ptr<Unit>& unit, 
         if (from == to) return;
         const MapView view = map_view();
         const Point f = tile_centre(view, from.x, from.y), t = tile_centre(view, to.x, to.y);
-        stage_slide(*game, unit, from, false);
+        const Fog seen_in = watching_fog_map().item(from.x, from.y);
         int32_t ox = 0, oy = 0;
         for (const SlideIncrement& step : air_slide_increments(t.x - f.x, t.y - f.y)) {
             wait_milliseconds(3);
             draw_map_entry_to_buffer(from.x, from.y, ox, oy);
             ox += step.dx;
             oy += step.dy;
-            draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::air_slide, watching_fog_map());
+            draw_moving_unit_to_buffer(*unit, from, ox, oy, UnitDrawing::air_slide, seen_in);
             draw_map_entry_to_screen_from_buffer(from, ox, oy);
         }
-        clear_slide_stage(*game, from, nullptr);
     });
 }
 

@@ -38,7 +38,7 @@ void AnimationEngine::replay_unit_redrawn(const Unit& unit, const MapPosition& p
     wait_milliseconds(200);
     draw_map_entry_to_buffer(p.x, p.y, 0, 0);
     if (!game->options->fog_of_war || fog.item(p.x, p.y) != Fog::hidden)
-        draw_moving_unit_to_buffer(unit, p, 0, 0, UnitDrawing::last_redraw, fog);
+        draw_moving_unit_to_buffer(unit, p, 0, 0, UnitDrawing::last_redraw, fog.item(p.x, p.y));
     wait_milliseconds(100);
     draw_map_to_screen_from_buffer();
 }

@@ -196,11 +196,11 @@ void GameDrawWindow::draw_sprite_on_map_surface(const SurfacePtr& surface, const
 }
 
 void GameDrawWindow::draw_sprite_to_buffer(const SurfacePtr& surface, const Sprite& sprite, int32_t x, int32_t y,
-                                           int32_t dx, int32_t dy)
+                                           int32_t dx, int32_t dy, const Unit* drawn_unit)
 {
     guarded_window(*this, "draw_sprite_to_buffer", [&] {
         const SheetPlacement placement = placement_of(surface);
-        const Unit* unit = placement_reads_unit(placement) ? unit_at(x, y) : nullptr;
+        const Unit* unit = placement_reads_unit(placement) ? drawn_unit : nullptr;
         if (placement_reads_unit(placement) && !unit) return;
         const SurfacePtr& source = mirrored_source(surface, unit);
         if (!usable(map_buffer_surface) || !usable(source)) return;
@@ -219,9 +219,9 @@ void GameDrawWindow::draw_sheet_sprite_on_map_surface(const SurfacePtr& surface,
 }
 
 void GameDrawWindow::draw_sheet_sprite_to_buffer(const SurfacePtr& surface, const SpriteArray& sheet, int32_t number,
-                                                 int32_t x, int32_t y, int32_t dx, int32_t dy)
+                                                 int32_t x, int32_t y, int32_t dx, int32_t dy, const Unit* unit)
 {
-    if (const Sprite* sprite = sheet.find(number)) draw_sprite_to_buffer(surface, *sprite, x, y, dx, dy);
+    if (const Sprite* sprite = sheet.find(number)) draw_sprite_to_buffer(surface, *sprite, x, y, dx, dy, unit);
 }
 
 } // namespace qvk

@@ -22,11 +22,11 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
     const bool minor_hq = u.id == U::hq && is_minor_country_id(u.country_id);
     auto sprite = [&](const SurfacePtr& s, const SpriteArray& a, int32_t n) {
         if (to_buffer)
-            draw_sheet_sprite_to_buffer(s, a, n, x, y, 0, 0);
+            draw_sheet_sprite_to_buffer(s, a, n, x, y, 0, 0, &u);
         else
             draw_sheet_sprite_on_map_surface(s, a, n, x, y);
     };
-    auto flag = [&] { to_buffer ? draw_unit_flag_to_buffer(x, y, 0, 0) : draw_unit_flag_on_map_surface(x, y); };
+    auto flag = [&] { to_buffer ? draw_unit_flag_to_buffer(u, x, y, 0, 0) : draw_unit_flag_on_map_surface(x, y); };
     if (three_d_units && minor_hq) flag();
     const int32_t n = unit_picture_number(u);
     sprite(unit_surface, unit_sprite_array, n);
@@ -49,15 +49,16 @@ void GameDrawWindow::draw_unit_stack(const Unit& u, const MapPosition& p, bool t
     };
     auto strength = [&] {
         if (unit_strength_values)
-            to_buffer ? draw_unit_strength_to_buffer(x, y, 0, 0) : draw_unit_strength_on_map_surface(x, y);
+            to_buffer ? draw_unit_strength_to_buffer(u, x, y, 0, 0, fog_map_in_force().item(x, y))
+                      : draw_unit_strength_on_map_surface(x, y);
     };
     auto level = [&] {
         if (research_values && (!options.fog_of_war || fog.item(x, y) == Fog::full_view))
-            to_buffer ? draw_unit_level_to_buffer(x, y, 0, 0) : draw_unit_level_on_map_surface(x, y);
+            to_buffer ? draw_unit_level_to_buffer(u, x, y, 0, 0) : draw_unit_level_on_map_surface(x, y);
     };
     auto mode = [&](bool allowed) {
         if (game->friendly_unit(u) && allowed)
-            to_buffer ? draw_unit_mode_to_buffer(x, y, 0, 0) : draw_unit_mode_on_map_surface(x, y);
+            to_buffer ? draw_unit_mode_to_buffer(u, x, y, 0, 0) : draw_unit_mode_on_map_surface(x, y);
     };
     if (cursor_column) {
         escort_mark();

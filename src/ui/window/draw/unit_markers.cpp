@@ -52,48 +52,43 @@ int32_t GameDrawWindow::level_colour_column(const Unit& u) const
     return c && c->alignment == Alignment::axis && c->activation == Country::at_war ? 8 : 7;
 }
 
-void GameDrawWindow::draw_unit_sprite(bool to_buffer, const SurfacePtr& surface, const SpriteArray& sheet, int32_t n,
-                                      int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_sprite(bool to_buffer, const Unit& u, const SurfacePtr& surface,
+                                      const SpriteArray& sheet, int32_t n, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
     if (to_buffer)
-        draw_sheet_sprite_to_buffer(surface, sheet, n, x, y, dx, dy);
+        draw_sheet_sprite_to_buffer(surface, sheet, n, x, y, dx, dy, &u);
     else
         draw_sheet_sprite_on_map_surface(surface, sheet, n, x, y);
 }
 
-void GameDrawWindow::draw_counter(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_counter(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    const Unit* u = unit_at(x, y);
-    if (!u) return;
     int32_t style = -1;
-    if (u->type_id == TypeId::land && land_counter_style < 2)
+    if (u.type_id == TypeId::land && land_counter_style < 2)
         style = land_counter_style;
-    else if (u->type_id == TypeId::water && naval_counter_style < 2)
+    else if (u.type_id == TypeId::water && naval_counter_style < 2)
         style = naval_counter_style;
     if (style >= 0)
-        draw_unit_sprite(to_buffer, counter_surface, counter_sprite_array, 8 * style + counter_colour_column(*u), x, y,
-                         dx, dy);
+        draw_unit_sprite(to_buffer, u, counter_surface, counter_sprite_array, 8 * style + counter_colour_column(u), x,
+                         y, dx, dy);
 }
 
-void GameDrawWindow::draw_unit_flag(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_flag(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    const Unit* u = unit_at(x, y);
-    if (!u) return;
     if (!three_d_units) {
-        draw_unit_sprite(to_buffer, military_flag_surface, military_flag_sprite_array, u->country_id, x, y, dx, dy);
+        draw_unit_sprite(to_buffer, u, military_flag_surface, military_flag_sprite_array, u.country_id, x, y, dx, dy);
         return;
     }
-    int32_t n = u->country_id;
-    if (has(u->edge_id, EdgeSet::faces_west)) n = 5 * ((n - 1) / 5) + 5 - (n - 1) % 5;
-    draw_unit_sprite(to_buffer, three_d_flag_surface, three_d_flag_sprite_array, n, x, y, dx, dy);
+    int32_t n = u.country_id;
+    if (has(u.edge_id, EdgeSet::faces_west)) n = 5 * ((n - 1) / 5) + 5 - (n - 1) % 5;
+    draw_unit_sprite(to_buffer, u, three_d_flag_surface, three_d_flag_sprite_array, n, x, y, dx, dy);
 }
 
-void GameDrawWindow::draw_unit_strength(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_strength(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy,
+                                        Fog fog)
 {
-    const Unit* u = unit_at(x, y);
-    if (!u) return;
-    draw_unit_sprite(to_buffer, strength_surface, strength_sprite_array, counter_colour_column(*u), x, y, dx, dy);
-    draw_strength_value(to_buffer, x, y, dx, dy);
+    draw_unit_sprite(to_buffer, u, strength_surface, strength_sprite_array, counter_colour_column(u), x, y, dx, dy);
+    draw_boxed_number(to_buffer, strength_number(u, x, y, dx, dy, fog));
 }
 
 void GameDrawWindow::with_surface_dc(const SurfacePtr& surface, const std::function<void(DeviceContext&)>& draw)
@@ -126,43 +121,31 @@ void GameDrawWindow::draw_boxed_number(bool to_buffer, const BoxedNumber& number
         write_text_on_map(to_buffer, t.text, t.box, arial_14_semibold_font(), number.color);
 }
 
-std::optional<GameDrawWindow::BoxedNumber> GameDrawWindow::strength_number(int32_t x, int32_t y, int32_t dx,
-                                                                           int32_t dy) const
+GameDrawWindow::BoxedNumber GameDrawWindow::strength_number(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy,
+                                                            Fog fog) const
 {
-    const Unit* u = unit_at(x, y);
-    if (!u) return std::nullopt;
     const Options& options = *game->options;
     const Point origin = tile_origin(map_view(), x, y);
     const Point anchor{origin.x + dx + 55, origin.y + dy + (three_d_units ? 31 : 25)};
-    const bool hidden =
-        !(options.ai && debug_ai) && options.fog_of_war && fog_map_in_force().item(x, y) == Fog::spotted;
-    const ColorRef color = hidden || 10.0f * u->morale >= 50.0f ? charcoal_font_color : dark_grey_font_color;
-    return BoxedNumber{number_box_texts(u->strength, anchor, unit_strength_box, hidden), color};
+    const bool hidden = !(options.ai && debug_ai) && options.fog_of_war && fog == Fog::spotted;
+    const ColorRef color = hidden || 10.0f * u.morale >= 50.0f ? charcoal_font_color : dark_grey_font_color;
+    return BoxedNumber{number_box_texts(u.strength, anchor, unit_strength_box, hidden), color};
 }
 
-void GameDrawWindow::draw_strength_value(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_level(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    const std::optional<BoxedNumber> number = strength_number(x, y, dx, dy);
-    if (!number) return;
-    draw_boxed_number(to_buffer, *number);
-}
-
-void GameDrawWindow::draw_unit_level(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
-{
-    const Unit* u = unit_at(x, y);
-    if (!u) return;
-    const int32_t column = level_colour_column(*u);
-    int32_t first = u->level_1;
-    if (first < 1 && u->id == U::amphibious_transport) {
-        const Country* c = country(u->country_id);
+    const int32_t column = level_colour_column(u);
+    int32_t first = u.level_1;
+    if (first < 1 && u.id == U::amphibious_transport) {
+        const Country* c = country(u.country_id);
         first = c && c->research && c->research->level_array.valid_index(13) ? c->research->level_array.item(13) : 0;
     }
-    const int32_t levels[] = {first, u->level_2, u->level_3};
+    const int32_t levels[] = {first, u.level_2, u.level_3};
     for (int32_t slot = 1; slot <= 3; ++slot) {
         const int32_t level = levels[slot - 1];
         // Five levels a slot: a level the sheet has no mark for draws none.
         if (level >= 1 && level <= 5)
-            draw_unit_sprite(to_buffer, unit_level_surface, unit_level_sprite_array,
+            draw_unit_sprite(to_buffer, u, unit_level_surface, unit_level_sprite_array,
                              40 * (slot - 1) + 8 * (level - 1) + column, x, y, dx, dy);
     }
 }
@@ -203,16 +186,14 @@ std::optional<GameDrawWindow::ModeBox> GameDrawWindow::mode_box(const Unit& u, b
     return std::nullopt;
 }
 
-void GameDrawWindow::draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_mode(bool to_buffer, const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    const Unit* u = unit_at(x, y);
-    if (!u) return;
-    const std::optional<ModeBox> box = mode_box(*u, to_buffer);
+    const std::optional<ModeBox> box = mode_box(u, to_buffer);
     // A mode the sheet holds no box for (an air mode past its five) draws neither box nor letter.
     if (!box || !mode_sprite_array.find(box->sprite)) return;
-    draw_unit_sprite(to_buffer, mode_surface, mode_sprite_array, box->sprite, x, y, dx, dy);
+    draw_unit_sprite(to_buffer, u, mode_surface, mode_sprite_array, box->sprite, x, y, dx, dy);
     const Point origin = tile_origin(map_view(), x, y);
-    const int32_t px = origin.x + dx + (has(u->edge_id, EdgeSet::faces_west) ? 39 : 75);
+    const int32_t px = origin.x + dx + (has(u.edge_id, EdgeSet::faces_west) ? 39 : 75);
     const int32_t py = origin.y + dy + (three_d_units ? 37 : 30);
     const std::string letter = localized_text(box->key);
     write_text_on_map(to_buffer, letter, {px + 1, py - 1, px + 15, py + 11}, arial_14_semibold_font(), white_color);
@@ -220,43 +201,53 @@ void GameDrawWindow::draw_unit_mode(bool to_buffer, int32_t x, int32_t y, int32_
 
 void GameDrawWindow::draw_counter_on_map_surface(int32_t x, int32_t y)
 {
-    guarded_window(*this, "draw_counter_on_map_surface", [&] { draw_counter(false, x, y, 0, 0); });
+    guarded_window(*this, "draw_counter_on_map_surface", [&] {
+        if (const Unit* u = unit_at(x, y)) draw_counter(false, *u, x, y, 0, 0);
+    });
 }
-void GameDrawWindow::draw_counter_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_counter_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    guarded_window(*this, "draw_counter_to_buffer", [&] { draw_counter(true, x, y, dx, dy); });
+    guarded_window(*this, "draw_counter_to_buffer", [&] { draw_counter(true, u, x, y, dx, dy); });
 }
 void GameDrawWindow::draw_unit_flag_on_map_surface(int32_t x, int32_t y)
 {
-    guarded_window(*this, "draw_unit_flag_on_map_surface", [&] { draw_unit_flag(false, x, y, 0, 0); });
+    guarded_window(*this, "draw_unit_flag_on_map_surface", [&] {
+        if (const Unit* u = unit_at(x, y)) draw_unit_flag(false, *u, x, y, 0, 0);
+    });
 }
-void GameDrawWindow::draw_unit_flag_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_flag_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    guarded_window(*this, "draw_unit_flag_to_buffer", [&] { draw_unit_flag(true, x, y, dx, dy); });
+    guarded_window(*this, "draw_unit_flag_to_buffer", [&] { draw_unit_flag(true, u, x, y, dx, dy); });
 }
 void GameDrawWindow::draw_unit_strength_on_map_surface(int32_t x, int32_t y)
 {
-    guarded_window(*this, "draw_unit_strength_on_map_surface", [&] { draw_unit_strength(false, x, y, 0, 0); });
+    guarded_window(*this, "draw_unit_strength_on_map_surface", [&] {
+        if (const Unit* u = unit_at(x, y)) draw_unit_strength(false, *u, x, y, 0, 0, fog_map_in_force().item(x, y));
+    });
 }
-void GameDrawWindow::draw_unit_strength_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_strength_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy, Fog fog)
 {
-    guarded_window(*this, "draw_unit_strength_to_buffer", [&] { draw_unit_strength(true, x, y, dx, dy); });
+    guarded_window(*this, "draw_unit_strength_to_buffer", [&] { draw_unit_strength(true, u, x, y, dx, dy, fog); });
 }
 void GameDrawWindow::draw_unit_level_on_map_surface(int32_t x, int32_t y)
 {
-    guarded_window(*this, "draw_unit_level_on_map_surface", [&] { draw_unit_level(false, x, y, 0, 0); });
+    guarded_window(*this, "draw_unit_level_on_map_surface", [&] {
+        if (const Unit* u = unit_at(x, y)) draw_unit_level(false, *u, x, y, 0, 0);
+    });
 }
-void GameDrawWindow::draw_unit_level_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_level_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    guarded_window(*this, "draw_unit_level_to_buffer", [&] { draw_unit_level(true, x, y, dx, dy); });
+    guarded_window(*this, "draw_unit_level_to_buffer", [&] { draw_unit_level(true, u, x, y, dx, dy); });
 }
 void GameDrawWindow::draw_unit_mode_on_map_surface(int32_t x, int32_t y)
 {
-    guarded_window(*this, "draw_unit_mode_on_map_surface", [&] { draw_unit_mode(false, x, y, 0, 0); });
+    guarded_window(*this, "draw_unit_mode_on_map_surface", [&] {
+        if (const Unit* u = unit_at(x, y)) draw_unit_mode(false, *u, x, y, 0, 0);
+    });
 }
-void GameDrawWindow::draw_unit_mode_to_buffer(int32_t x, int32_t y, int32_t dx, int32_t dy)
+void GameDrawWindow::draw_unit_mode_to_buffer(const Unit& u, int32_t x, int32_t y, int32_t dx, int32_t dy)
 {
-    guarded_window(*this, "draw_unit_mode_to_buffer", [&] { draw_unit_mode(true, x, y, dx, dy); });
+    guarded_window(*this, "draw_unit_mode_to_buffer", [&] { draw_unit_mode(true, u, x, y, dx, dy); });
 }
 
 void GameDrawWindow::draw_unit_activation_on_map_surface()
@@ -286,7 +277,7 @@ void GameDrawWindow::draw_unit_activation_to_buffer(int32_t x, int32_t y)
 {
     guarded_window(*this, "draw_unit_activation_to_buffer", [&] {
         if (const Unit* u = unit_at(x, y))
-            draw_sheet_sprite_to_buffer(activation_surface, activation_sprite_array, u->country_id + 45, x, y, 0, 0);
+            draw_sheet_sprite_to_buffer(activation_surface, activation_sprite_array, u->country_id + 45, x, y, 0, 0, u);
     });
 }
 
