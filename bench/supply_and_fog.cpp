@@ -9,6 +9,7 @@
 
 #include "bench_maps.h"
 #include "rules/fog/computer_fog_remade.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
@@ -55,13 +56,15 @@ void measure_peopled(benchmark::State& state, Call&& call)
 
 void BM_MapSupply(benchmark::State& state)
 {
-    measure_peopled(state, [](Game& game) { game.calculate_map_supply(game.campaign->axis_turn); });
+    measure_peopled(state,
+                    [](Game& game) { UnitSupplyCalculations(game).calculate_map_supply(game.campaign->axis_turn); });
 }
 BENCHMARK(BM_MapSupply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_UnitSupplyOfTheSideToMove(benchmark::State& state)
 {
-    measure_peopled(state, [](Game& game) { game.calculate_unit_supply(game.campaign->axis_turn); });
+    measure_peopled(state,
+                    [](Game& game) { UnitSupplyCalculations(game).calculate_unit_supply(game.campaign->axis_turn); });
 }
 BENCHMARK(BM_UnitSupplyOfTheSideToMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

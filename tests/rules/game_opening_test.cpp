@@ -15,6 +15,7 @@
 #include "model/saved_game.h"
 #include "rules/engine/play_record.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "rules/turn/game_opening.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
@@ -102,7 +103,7 @@ TEST(GameOpening, TheWorkMapsTheFileDoesNotHoldAreMadeForTheSideToMove)
         saved->campaign->set_axis_turn(axis_turn);
         auto expected = fixtures::game_of(deep_copy(saved->campaign));
         expected->calculate_naval_connection_map(true);
-        expected->calculate_map_supply(axis_turn);
+        UnitSupplyCalculations(*expected).calculate_map_supply(axis_turn);
         PlayRecord play;
         const std::unique_ptr<Game> game =
             game_of_saved_game(*saved, saved->campaign, play, "/nonexistent-qvk-folder/", false);

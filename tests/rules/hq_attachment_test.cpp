@@ -8,6 +8,7 @@
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "fixtures/small_campaign.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "support/country_ids.h"
 #include "support/unit_ids.h"
 
@@ -158,9 +159,10 @@ TEST(HqAttachmentOfTheSampleCampaign, EveryUnitFindsTheHqAScanOfTheMapFinds)
     ASSERT_TRUE(campaign) << "the build has not written the sample campaign";
     auto game = fixtures::game_of(campaign);
     // The unit supply of both sides attaches the units within reach of their HQs.
+    UnitSupplyCalculations supply(*game);
     for (bool axis : {true, false}) {
-        game->calculate_map_supply(axis);
-        game->calculate_unit_supply(axis);
+        supply.calculate_map_supply(axis);
+        supply.calculate_unit_supply(axis);
     }
     auto expect_scanned_parents = [&](const std::string& when) {
         int attached = 0;

@@ -10,6 +10,7 @@
 #include "model/country.h"
 #include "model/tile.h"
 #include "model/unit.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/surface_type_ids.h"
@@ -32,9 +33,10 @@ protected:
         game->calculate_naval_connection_map(true);
         game->calculate_axis_resource_strength();
         game->calculate_allied_resource_strength();
-        game->calculate_map_supply(campaign->axis_turn);
-        game->calculate_axis_supply();
-        game->calculate_allied_supply();
+        UnitSupplyCalculations supply(*game);
+        supply.calculate_map_supply(campaign->axis_turn);
+        supply.calculate_axis_supply();
+        supply.calculate_allied_supply();
     }
 
     // The supply map of one side: how much its towns and HQs bring to each tile.
@@ -42,7 +44,7 @@ protected:
     {
         const bool to_move = campaign->axis_turn;
         campaign->axis_turn = axis;
-        game->calculate_map_supply(axis);
+        UnitSupplyCalculations(*game).calculate_map_supply(axis);
         campaign->axis_turn = to_move;
         return game->supply_map;
     }

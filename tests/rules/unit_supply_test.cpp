@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/supply/unit_supply_calculations.h"
 #include "rules/supply_map_fixture.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
@@ -121,8 +122,9 @@ TEST(UnitSupply, PortsHqsAndEnemyGroundInOneTable)
         SupplyMap map;
         c.set_up(map);
         auto game = map.game();
-        game->calculate_axis_supply();
-        game->calculate_allied_supply();
+        UnitSupplyCalculations supply(*game);
+        supply.calculate_axis_supply();
+        supply.calculate_allied_supply();
         const Unit* unit = map.campaign->unit_map.item(c.x, c.y).get();
         ASSERT_TRUE(unit) << c.name;
         EXPECT_EQ(unit->supply, c.expected) << c.name;
@@ -136,7 +138,7 @@ TEST(UnitSupply, ShipsWithoutSupplyGetPartialSupplyOnBothSides)
     auto german = map.unit(4, 2, U::cruiser, C::germany, 0);
     auto supplied = map.unit(6, 2, U::cruiser, C::germany, 1);
     auto corps = map.unit(2, 0, U::corps, C::uk, 0);
-    map.game()->set_unsupplied_naval_units_to_partial_supply();
+    UnitSupplyCalculations(*map.game()).set_unsupplied_naval_units_to_partial_supply();
     EXPECT_EQ(british->supply, 5);
     EXPECT_EQ(german->supply, 5);
     EXPECT_EQ(supplied->supply, 1);
@@ -152,7 +154,7 @@ TEST(MapSupply, TheSourceTileTakesTheFullStrengthWhateverItsOwnCost)
     map.city(0, 0, 7);
     tile(*map.campaign, 0, 0).movement_cost = 5;
     auto game = map.game();
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations(*game).calculate_map_supply(false);
     EXPECT_EQ(map_supply(*game, 0, 0), 7);
     EXPECT_EQ(map_supply(*game, 2, 0), 6);
 }
@@ -164,7 +166,7 @@ TEST(MapSupply, ACheaperWayFoundLaterWinsAndTheCellsBeyondFollow)
     tile(*map.campaign, 0, 1).type_id = TypeIdConstants::land;
     tile(*map.campaign, 2, 1).movement_cost = 5; // east of the city: queued first, at 5
     auto game = map.game();
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations(*game).calculate_map_supply(false);
     EXPECT_EQ(map_supply(*game, 2, 1), 4);
     EXPECT_EQ(map_supply(*game, 4, 1), 6); // round the dear cell: three steps
 }
@@ -175,7 +177,7 @@ TEST(MapSupply, OfTwoSourcesTheLargerValueStaysWhicheverRunsFirst)
     map.city(0, 0, 3);
     map.city(8, 0, 9);
     auto game = map.game();
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations(*game).calculate_map_supply(false);
     EXPECT_EQ(map_supply(*game, 4, 0), 7);
     EXPECT_EQ(map_supply(*game, 0, 0), 5);
 }
@@ -188,7 +190,7 @@ TEST(MapSupply, CoastalCitiesPortsAndTheOtherSidesCitiesFeedNothing)
     map.control_column(8, C::germany);
     map.city(8, 0, 9);
     auto game = map.game();
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations(*game).calculate_map_supply(false);
     for (int32_t cell : game->supply_map.cells()) EXPECT_EQ(cell, 0);
 }
 
@@ -198,12 +200,12 @@ TEST(MapSupply, AnHqRaisesItsOwnCellToItsSupplyAndNothingWithoutSupply)
     auto hq = map.hq(4, 0);
     hq->supply = 4;
     auto game = map.game();
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations(*game).calculate_map_supply(false);
     EXPECT_EQ(map_supply(*game, 4, 0), 4);
     EXPECT_EQ(map_supply(*game, 6, 0), 3);
     EXPECT_EQ(map_supply(*game, 8, 0), 2);
     hq->supply = 0;
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations(*game).calculate_map_supply(false);
     for (int32_t cell : game->supply_map.cells()) EXPECT_EQ(cell, 0);
 }
 
@@ -224,8 +226,9 @@ TEST(MapSupply, TheMapAndTheUnitsTellOneSupply)
     map.campaign->unit_map.put(nullptr, 2, 2);
     map.hq(2, 2);
     auto game = map.game();
-    game->calculate_allied_supply();
-    game->calculate_map_supply(false);
+    UnitSupplyCalculations supply(*game);
+    supply.calculate_allied_supply();
+    supply.calculate_map_supply(false);
     for (int x = 0; x < 11; ++x) {
         for (int y = 0; y < 3; ++y) {
             const Unit* unit = map.campaign->unit_map.item(x, y).get();
@@ -255,7 +258,7 @@ TEST_F(HqCommand, AnAutomaticHqRatesAndAttachesItsUnitsInRangeWhileItHasRoom)
     auto at_range = std::static_pointer_cast<LandUnit>(map.unit(4, 0, U::corps));
     auto third = std::static_pointer_cast<LandUnit>(map.unit(1, 1, U::corps)); // taken after (4, 0): no room
     auto beyond = std::static_pointer_cast<LandUnit>(map.unit(6, 0, U::corps));
-    map.game()->calculate_allied_supply();
+    UnitSupplyCalculations(*map.game()).calculate_allied_supply();
     EXPECT_EQ(attached(*hq), (std::vector<std::pair<int, int>>{{2, 0}, {4, 0}}));
     EXPECT_EQ(in_range(*hq), (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(near->hq_rating, 6);
@@ -296,7 +299,8 @@ TEST(HqReach, TheHqsSupplyAndItsCountrysRangeEachBoundItsCommand)
         auto hq = map.hq(0, 0, c.mode);
         auto corps = std::static_pointer_cast<LandUnit>(map.unit(2 * c.steps, 0, U::corps));
         auto game = map.game();
-        game->calculate_allied_supply();
+        UnitSupplyCalculations supply(*game);
+        supply.calculate_allied_supply();
         EXPECT_EQ(hq->supply, 5);
         EXPECT_EQ(corps->supply, c.supply);
         EXPECT_EQ(corps->hq_rating, c.rated ? 6 : 0);
@@ -304,10 +308,10 @@ TEST(HqReach, TheHqsSupplyAndItsCountrysRangeEachBoundItsCommand)
         const Cells corps_cell{{2 * c.steps, 0}};
         EXPECT_EQ(cells(hq->attached_unit_list), c.attached ? corps_cell : Cells{});
         EXPECT_EQ(cells(hq->attachment_range_list), c.in_range_list ? corps_cell : Cells{});
-        EXPECT_EQ(game->calculate_potential_hq_attachment_list_from_position(false, MapPosition(0, 0)).count(),
+        EXPECT_EQ(supply.calculate_potential_hq_attachment_list_from_position(false, MapPosition(0, 0)).count(),
                   c.potential ? 1 : 0);
         hq->attachment_range_list.wipe_out();
-        game->calculate_hq_attachment_range_list_from_position(false, MapPosition(0, 0));
+        supply.calculate_hq_attachment_range_list_from_position(false, MapPosition(0, 0));
         EXPECT_EQ(cells(hq->attachment_range_list), c.in_range_list ? corps_cell : Cells{});
     }
 }
@@ -316,7 +320,7 @@ TEST_F(HqCommand, AManualHqRatesButAttachesNobody)
 {
     auto hq = map.hq(0, 0, HqModeConstants::manual);
     auto corps = std::static_pointer_cast<LandUnit>(map.unit(2, 0, U::corps));
-    map.game()->calculate_allied_supply();
+    UnitSupplyCalculations(*map.game()).calculate_allied_supply();
     EXPECT_TRUE(attached(*hq).empty());
     EXPECT_EQ(in_range(*hq), (std::vector<std::pair<int, int>>{{2, 0}}));
     EXPECT_EQ(corps->hq_rating, 6);
@@ -331,7 +335,7 @@ TEST_F(HqCommand, AnAssistedHqKeepsTheUnitsStillInRangeAndDropsTheOthers)
     map.unit(4, 0, U::corps);
     hq->attached_unit_list.extend(fixtures::position(2, 0));
     hq->attached_unit_list.extend(fixtures::position(8, 0)); // moved away
-    map.game()->calculate_allied_supply();
+    UnitSupplyCalculations(*map.game()).calculate_allied_supply();
     EXPECT_EQ(attached(*hq), (std::vector<std::pair<int, int>>{{2, 0}}));
     EXPECT_EQ(in_range(*hq), (std::vector<std::pair<int, int>>{{4, 0}}));
 }
@@ -341,7 +345,7 @@ TEST_F(HqCommand, AnotherCountrysCooperativeUnitIsSuppliedButNeitherRatedNorAtta
     map.country(C::canada).cooperative = map.country(C::uk).cooperative = true;
     auto hq = map.hq(0, 0);
     auto canadian = std::static_pointer_cast<LandUnit>(map.unit(2, 0, U::corps, C::canada));
-    map.game()->calculate_allied_supply();
+    UnitSupplyCalculations(*map.game()).calculate_allied_supply();
     EXPECT_EQ(canadian->supply, 4);
     EXPECT_EQ(canadian->hq_rating, 0);
     EXPECT_TRUE(attached(*hq).empty());
@@ -358,15 +362,16 @@ TEST_F(HqCommand, RangeListsHoldTheUnitsOfTheHqsCountryNotCommandedNotHqs)
     map.hq(1, 0);
     hq->attached_unit_list.extend(fixtures::position(2, 0));
     auto game = map.game();
-    game->calculate_allied_hq_attachment_range_lists();
+    UnitSupplyCalculations supply(*game);
+    supply.calculate_allied_hq_attachment_range_lists();
     EXPECT_EQ(in_range(*hq), (std::vector<std::pair<int, int>>{{4, 0}}));
     std::vector<std::pair<int, int>> potential;
-    for (const MapPosition& p : game->calculate_potential_hq_attachment_list_from_position(false, MapPosition(0, 0)))
+    for (const MapPosition& p : supply.calculate_potential_hq_attachment_list_from_position(false, MapPosition(0, 0)))
         potential.emplace_back(p.x, p.y);
     EXPECT_EQ(potential, (std::vector<std::pair<int, int>>{{2, 0}, {4, 0}}));
     // An HQ without supply reaches nobody.
     hq->supply = 0;
-    game->calculate_allied_hq_attachment_range_lists();
+    supply.calculate_allied_hq_attachment_range_lists();
     EXPECT_TRUE(in_range(*hq).empty());
 }
 

@@ -14,6 +14,7 @@
 #include "model/campaign_check.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/stored_graph.h"
@@ -115,7 +116,7 @@ TEST_F(EndOfTurn, TheNextSidesSupplyMapIsTheOneItsSavedGameBuilds)
     ASSERT_FALSE(campaign->axis_turn);
     ASSERT_GT(hq.supply, 0) << "the end of turn supplies the HQ";
     auto opened = fixtures::game_of(deep_copy(*campaign));
-    opened->calculate_map_supply(campaign->axis_turn);
+    UnitSupplyCalculations(*opened).calculate_map_supply(campaign->axis_turn);
     for (int32_t y = 0; y < campaign->tile_map.height(); ++y)
         for (int32_t x = 0; x < campaign->tile_map.width(); ++x)
             EXPECT_EQ(window.game->supply_map.item(x, y), opened->supply_map.item(x, y)) << x << "," << y;

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "rules/supply/unit_supply_calculations.h"
+#include "rules/resources/military_and_country_calculations.h"
 
 namespace qvk {
 
-class CombatCalculations : public UnitSupplyCalculations {
+class CombatCalculations : public MilitaryAndCountryCalculations {
 public:
     // ---- what lies next to a position (combat_adjacent_queries.cpp; the other forms are the root's) ----
 
@@ -89,7 +89,7 @@ public:
     bool defender_suppression = false;
 
 protected:
-    using UnitSupplyCalculations::UnitSupplyCalculations;
+    using MilitaryAndCountryCalculations::MilitaryAndCountryCalculations;
 
     static bool destroyed(const Unit& unit) { return unit.strength <= 0; }
     // The computer plays the unit's side.

@@ -13,6 +13,7 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include "support/unit_pictures.h"
@@ -67,9 +68,9 @@ void follow_moved_unit(Game& game, LandUnit* land, const MapPosition& from, cons
         game.update_hq_attached_unit_list_with_new_unit_position(from, to, land->country_id);
     if (land) {
         if (campaign.axis_turn)
-            game.calculate_axis_hq_attachment_range_lists();
+            UnitSupplyCalculations(game).calculate_axis_hq_attachment_range_lists();
         else
-            game.calculate_allied_hq_attachment_range_lists();
+            UnitSupplyCalculations(game).calculate_allied_hq_attachment_range_lists();
     }
     if (!(to == from)) campaign.fog_of_war_map.put(Fog::unmarked, from.x, from.y);
 }

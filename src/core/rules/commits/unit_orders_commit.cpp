@@ -17,6 +17,7 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_pictures.h"
 
@@ -100,9 +101,9 @@ void change_hq_attachment(Game& game, const MapPosition& member_at, const MapPos
         dynamic_cast<Hq&>(*campaign.unit_map.item(hq_at->x, hq_at->y))
             .attached_unit_list.extend(std::make_shared<MapPosition>(member_at));
     if (campaign.axis_turn)
-        game.calculate_axis_hq_attachment_range_lists();
+        UnitSupplyCalculations(game).calculate_axis_hq_attachment_range_lists();
     else
-        game.calculate_allied_hq_attachment_range_lists();
+        UnitSupplyCalculations(game).calculate_allied_hq_attachment_range_lists();
 }
 
 void undo_unit_move(Game& game, const MapPosition& to, const MapPosition& from, bool three_d_units)

@@ -1,11 +1,14 @@
 #include "rules/engine/game_engine.h"
 
+#include <string>
+
 #include "model/map_access.h"
 #include "platform/clock.h"
 #include "support/failure.h"
 #include "support/political_alignments.h"
 #include "support/storage.h"
 #include "support/stored_graph.h"
+#include "support/weather_states.h"
 
 namespace qvk {
 
@@ -67,6 +70,7 @@ GameEngine::GameEngine(std::shared_ptr<Campaign> campaign_, std::shared_ptr<Opti
     // Every tile in no area until the path calculations number them.
     land_connection_map = make_map<int32_t>(map_height, map_width);
     naval_connection_map = make_map<int32_t>(map_height, map_width);
+    supply_map = make_map<int32_t>(map_height, map_width);
 
     const clock::LocalTime now = clock::local_time();
     rnd.set_seed(seed_from_time_of_day(now.hour, now.minute, now.second));
@@ -122,6 +126,15 @@ void GameEngine::put_unit(std::shared_ptr<Unit> unit, const MapPosition& positio
     const uint64_t after = units.version();
     if (index_follows) unit_index.followed(units, after);
     if (around_follows) units_around_each_cell.followed(units, after);
+}
+
+const Weather* GameEngine::weather_zone_at(const MapPosition& position) const
+{
+    const int32_t zone = campaign->weather_map.item(position.x, position.y);
+    if (zone == no_weather_zone) return nullptr;
+    const Weather* weather = campaign->weather_zone_list.i_th(zone).get();
+    if (!weather) throw Failure("The weather zone " + std::to_string(zone) + " has no record.");
+    return weather;
 }
 
 const UnitIndex& GameEngine::units_by_type() const

@@ -180,6 +180,8 @@ public:
         return *tile;
     }
     const Tile& tile_at(const MapPosition& position) const { return tile_at(position.x, position.y); }
+    // The weather zone of the cell, none outside every zone; a zone number without a record fails.
+    const Weather* weather_zone_at(const MapPosition& position) const;
 
     // Whether a mover on `medium` (1 land, 2 sea) standing on `origin` can step onto `neighbour`, which must
     // offer `wanted_kind` (1 land, 2 water, 3 land and water). Reads the tile kinds and shape flags only.
@@ -260,6 +262,8 @@ public:
 
 protected:
     friend class WhatIf; // writes the unit map through put_unit and reads the options it gives back
+    // A rule beside the chain (rules/supply/): reads countries and the land crossings, floods in its storage.
+    friend class UnitSupplyCalculations;
 
     // The set-up of the root: the arguments, the sprite data, the map size, the empty connection maps and the
     // seed. The connection maps need the path calculations and are computed by Game's initialisation.

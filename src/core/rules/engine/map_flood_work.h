@@ -1,5 +1,5 @@
-// Storage kept between the floods of the connection maps and of the map control, so that a flood allocates
-// nothing once the map has been flooded once.
+// Storage kept between the floods of the connection maps, of the map control and of the supply, so that a
+// flood allocates nothing once the map has been flooded once.
 #pragma once
 
 #include <vector>
@@ -14,6 +14,8 @@ struct MapFloodWork {
     // One per flood, so that a flood may call another.
     FloodWork area_flood_work;
     ControlWork control_flood_work;
+    // The supply floods' (rules/supply/unit_supply_calculations.h), which stand beside the chain.
+    FloodWork supply_flood_work;
     // The tiles' facts and the numbering work of the connection maps (tile_facts.h).
     AreaWork area_work;
     // The facts of the tiles that change only with the map layers version, taken again by

@@ -10,11 +10,11 @@ namespace qvk {
 template <class Found>
 void UnitSupplyCalculations::units_in_hq_range(bool axis, const MapPosition& position, Found&& found)
 {
-    const Unit* hq = campaign->unit_map.item(position.x, position.y).get();
+    const Unit* hq = rules.campaign->unit_map.item(position.x, position.y).get();
     if (!hq || hq->id != UnitIdConstants::hq) throw Failure("No HQ stands on the HQ position.");
-    const int32_t range = country(hq->country_id).max_hq_attachment_range;
+    const int32_t range = rules.country(hq->country_id).max_hq_attachment_range;
     hq_supply_flood(position, *hq, axis, StepCost::road, [&](const MapPosition& p, int32_t cost) {
-        const auto* unit = dynamic_cast<const LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
+        const auto* unit = dynamic_cast<const LandUnit*>(rules.campaign->unit_map.item(p.x, p.y).get());
         if (unit && unit_of_side(*unit, axis) && unit->country_id == hq->country_id &&
             unit->id != UnitIdConstants::hq && cost <= range)
             found(p);
@@ -24,7 +24,7 @@ void UnitSupplyCalculations::units_in_hq_range(bool axis, const MapPosition& pos
 void UnitSupplyCalculations::calculate_hq_attachment_range_list_from_position(bool axis, const MapPosition& position)
 {
     guarded_engine("calculate_hq_attachment_range_list_from_position", [&] {
-        auto* hq = dynamic_cast<Hq*>(campaign->unit_map.item(position.x, position.y).get());
+        auto* hq = dynamic_cast<Hq*>(rules.campaign->unit_map.item(position.x, position.y).get());
         if (!hq) throw Failure("No HQ stands on the HQ position.");
         units_in_hq_range(axis, position, [&](const MapPosition& p) {
             for (const auto& attached : hq->attached_unit_list)
@@ -46,9 +46,9 @@ PositionValueList UnitSupplyCalculations::calculate_potential_hq_attachment_list
 
 void UnitSupplyCalculations::hq_attachment_range_lists_of_side(bool axis)
 {
-    for (int32_t x = 0; x < map_width; ++x) {
-        for (int32_t y = 0; y < map_height; ++y) {
-            auto* hq = dynamic_cast<Hq*>(campaign->unit_map.item(x, y).get());
+    for (int32_t x = 0; x < rules.map_width; ++x) {
+        for (int32_t y = 0; y < rules.map_height; ++y) {
+            auto* hq = dynamic_cast<Hq*>(rules.campaign->unit_map.item(x, y).get());
             if (!hq || !unit_of_side(*hq, axis)) continue;
             hq->attachment_range_list.wipe_out();
             calculate_hq_attachment_range_list_from_position(axis, MapPosition(x, y));

@@ -3,23 +3,34 @@
 
 #include "rules/engine/map_neighbours.h"
 #include "rules/supply/unit_supply_calculations.h"
+#include "rules/units/unit_attribute_calculations.h"
 
 namespace qvk {
+
+inline bool UnitSupplyCalculations::unit_of_side(const Unit& unit, bool axis) const
+{
+    return axis ? rules.axis_unit(unit) : rules.allied_unit(unit);
+}
+
+inline bool UnitSupplyCalculations::tile_of_side(const Tile& tile, bool axis) const
+{
+    return axis ? rules.axis_tile(tile) : rules.allied_tile(tile);
+}
 
 // The supply floods try the four corners first (north, east, south, west), then the four sides, over the
 // whole map.
 template <class Accept, class Work>
 void UnitSupplyCalculations::supply_flood(const MapPosition& source, StepCost form, Accept&& accept, Work&& work)
 {
-    FloodWork& flood = supply_flood_work;
-    flood.reset(map_width, map_height);
+    FloodWork& flood = rules.supply_flood_work;
+    flood.reset(rules.map_width, rules.map_height);
     flood.queue.push(source);
     while (!flood.queue.empty()) {
         const MapPosition p = flood.queue.pop();
         flood.visited_map.put(1, p);
         const int32_t cost = flood.distance_map.item(p);
         work(p, cost);
-        walk_neighbours(p.x, p.y, map_width, map_height, NeighbourBounds::whole_map, control_walk,
+        walk_neighbours(p.x, p.y, rules.map_width, rules.map_height, NeighbourBounds::whole_map, control_walk,
                         [&](int nx, int ny, int direction) {
                             const MapPosition n(nx, ny);
                             const int32_t step = supply_step_cost(form, p, n, direction);

@@ -38,9 +38,10 @@ bool list_has_position(const LinkedList<std::shared_ptr<MapPosition>>& list, con
 
 bool UnitSupplyCalculations::shares_supply(const Tile& source_tile, const Unit& unit) const
 {
-    const bool unit_cooperates = country(unit.country_id).cooperative;
-    if (unit_cooperates && country(source_tile.country_id).cooperative) return true;
-    if (unit_cooperates && occupied_tile(source_tile) && country(source_tile.control_id).cooperative) return true;
+    const bool unit_cooperates = rules.country(unit.country_id).cooperative;
+    if (unit_cooperates && rules.country(source_tile.country_id).cooperative) return true;
+    if (unit_cooperates && rules.occupied_tile(source_tile) && rules.country(source_tile.control_id).cooperative)
+        return true;
     return source_tile.control_id == unit.control_id;
 }
 
@@ -61,7 +62,7 @@ void UnitSupplyCalculations::reset_and_decay_unit_supply(bool axis, const MapPos
             hq->attached_unit_list.wipe_out();
         } else {
             // Units that moved out of range leave the list.
-            const bool hq_axis = alignment_of(hq->country_id) == PoliticalAlignmentConstants::axis;
+            const bool hq_axis = rules.alignment_of(hq->country_id) == PoliticalAlignmentConstants::axis;
             const PositionValueList in_range = calculate_potential_hq_attachment_list_from_position(hq_axis, position);
             auto& attached = hq->attached_unit_list.items();
             std::erase_if(attached, [&](const std::shared_ptr<MapPosition>& p) { return !p || !in_range.has(*p); });
@@ -71,18 +72,19 @@ void UnitSupplyCalculations::reset_and_decay_unit_supply(bool axis, const MapPos
         land->set_hq_rating(0);
     }
 
-    const bool axis_turn = campaign->axis_turn;
+    const bool axis_turn = rules.campaign->axis_turn;
     const bool just_moved = axis_turn != axis;
-    const bool weather = options->weather;
+    const bool weather = rules.options->weather;
     if (unit.type_id == TileKind::water && unit.supply >= 1 && unit.id != UnitId::sub &&
         (unit.id != UnitId::amphibious_transport || !weather) && just_moved) {
         unit.set_supply(unit.supply - 1);
     } else if (unit.id == UnitId::amphibious_transport && just_moved) {
-        const Weather* zone = weather ? weather_zone_at(position) : nullptr;
+        const Weather* zone = weather ? rules.weather_zone_at(position) : nullptr;
         if (zone && zone->sea == SeaState::storms) {
             // Against the computer only the computer's transports suffer storms.
-            const bool computer_just_moved = options->axis_ai != axis_turn;
-            if (!options->ai || (!debug_ai && computer_just_moved)) unit.set_supply(std::max(0, unit.supply - 2));
+            const bool computer_just_moved = rules.options->axis_ai != axis_turn;
+            if (!rules.options->ai || (!rules.debug_ai && computer_just_moved))
+                unit.set_supply(std::max(0, unit.supply - 2));
         } else if (unit.supply >= 1) {
             unit.set_supply(unit.supply - 1);
         }
@@ -94,25 +96,25 @@ void UnitSupplyCalculations::reset_and_decay_unit_supply(bool axis, const MapPos
 void UnitSupplyCalculations::calculate_unit_supply(bool axis)
 {
     guarded_engine("calculate_unit_supply", [&] {
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                Unit* unit = campaign->unit_map.item(x, y).get();
+        for (int32_t x = 0; x < rules.map_width; ++x) {
+            for (int32_t y = 0; y < rules.map_height; ++y) {
+                Unit* unit = rules.campaign->unit_map.item(x, y).get();
                 if (unit && unit_of_side(*unit, axis)) reset_and_decay_unit_supply(axis, MapPosition(x, y), *unit);
             }
         }
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
+        for (int32_t x = 0; x < rules.map_width; ++x) {
+            for (int32_t y = 0; y < rules.map_height; ++y) {
                 const MapPosition p(x, y);
-                const Resource* resource = campaign->resource_map.item(x, y).get();
+                const Resource* resource = rules.campaign->resource_map.item(x, y).get();
                 if (!resource || !supplies_units(resource->id)) continue;
-                if (!(axis ? axis_resource(*resource, p) : allied_resource(*resource, p))) continue;
+                if (!(axis ? rules.axis_resource(*resource, p) : rules.allied_resource(*resource, p))) continue;
                 calculate_land_unit_supply(axis, p);
                 if (resource->id == ResourceId::port) calculate_naval_unit_supply(axis, p);
             }
         }
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                Unit* unit = campaign->unit_map.item(x, y).get();
+        for (int32_t x = 0; x < rules.map_width; ++x) {
+            for (int32_t y = 0; y < rules.map_height; ++y) {
+                Unit* unit = rules.campaign->unit_map.item(x, y).get();
                 if (!unit || unit->id != UnitId::hq || !dynamic_cast<LandUnit*>(unit) || !unit_of_side(*unit, axis))
                     continue;
                 if (unit->supply < least_hq_supply) unit->set_supply(least_hq_supply);
@@ -125,12 +127,12 @@ void UnitSupplyCalculations::calculate_unit_supply(bool axis)
 void UnitSupplyCalculations::calculate_land_unit_supply(bool axis, const MapPosition& source)
 {
     guarded_engine("calculate_land_unit_supply", [&] {
-        const Resource* resource = campaign->resource_map.item(source.x, source.y).get();
+        const Resource* resource = rules.campaign->resource_map.item(source.x, source.y).get();
         if (!resource) throw Failure("No resource stands on the supply source.");
-        const Tile& source_tile = tile_at(source);
+        const Tile& source_tile = rules.tile_at(source);
         const int32_t strength = resource->resource_strength();
         resource_supply_flood(source, *resource, axis, StepCost::road, [&](const MapPosition& p, int32_t cost) {
-            auto* unit = dynamic_cast<LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
+            auto* unit = dynamic_cast<LandUnit*>(rules.campaign->unit_map.item(p.x, p.y).get());
             if (!unit || !unit_of_side(*unit, axis)) return;
             const int32_t value = strength - cost;
             if (value <= unit->supply || !shares_supply(source_tile, *unit)) return;
@@ -146,10 +148,10 @@ void UnitSupplyCalculations::calculate_land_unit_supply(bool axis, const MapPosi
 void UnitSupplyCalculations::calculate_naval_unit_supply(bool axis, const MapPosition& port)
 {
     guarded_engine("calculate_naval_unit_supply", [&] {
-        const Resource* resource = campaign->resource_map.item(port.x, port.y).get();
+        const Resource* resource = rules.campaign->resource_map.item(port.x, port.y).get();
         if (!resource) throw Failure("No port stands on the supply source.");
-        const Tile& source_tile = tile_at(port);
-        const bool source_at_war = country(source_tile.country_id).activation == Country::at_war;
+        const Tile& source_tile = rules.tile_at(port);
+        const bool source_at_war = rules.country(source_tile.country_id).activation == Country::at_war;
         supply_flood(
             port, StepCost::water,
             [&](int32_t step, const MapPosition& p, const MapPosition& n, const Map<int32_t>& visited,
@@ -157,9 +159,9 @@ void UnitSupplyCalculations::calculate_naval_unit_supply(bool axis, const MapPos
                 return queueable_naval_supply_tile(axis, step, *resource, p, n, port, visited, cost);
             },
             [&](const MapPosition& p, int32_t cost) {
-                Unit* unit = campaign->unit_map.item(p.x, p.y).get();
+                Unit* unit = rules.campaign->unit_map.item(p.x, p.y).get();
                 if (!unit || unit->type_id != TileKind::water || !unit_of_side(*unit, axis)) return;
-                const bool at_war = source_at_war && country(unit->country_id).activation == Country::at_war;
+                const bool at_war = source_at_war && rules.country(unit->country_id).activation == Country::at_war;
                 if (!at_war && source_tile.control_id != unit->control_id) return;
                 if (!shares_supply(source_tile, *unit) || unit->id == UnitId::amphibious_transport) return;
                 unit->set_supply(std::max(unit->supply, port_supply - cost));
@@ -173,22 +175,22 @@ bool UnitSupplyCalculations::queueable_naval_supply_tile(bool axis, int32_t step
                                                          const Map<int32_t>& cost_map) const
 {
     return guarded_engine("queueable_naval_supply_tile", [&] {
-        const Tile& to = tile_at(n);
+        const Tile& to = rules.tile_at(n);
         if (to.type_id != TileKind::water && !(to.type_id == TileKind::land_and_water && tile_of_side(to, axis)))
             return false;
         const int32_t cost = cost_map.item(p.x, p.y) + step_cost;
         if (cost > port.resource_strength()) return false;
         if (visited_map.item(n.x, n.y) != 0 && cost >= cost_map.item(n.x, n.y)) return false;
-        if (const Resource* resource = campaign->resource_map.item(n.x, n.y).get()) {
+        if (const Resource* resource = rules.campaign->resource_map.item(n.x, n.y).get()) {
             // Only a port of the side lets the supply through.
             if (resource->id != ResourceId::port) return false;
-            if (!(axis ? axis_resource(*resource, n) : allied_resource(*resource, n))) return false;
+            if (!(axis ? rules.axis_resource(*resource, n) : rules.allied_resource(*resource, n))) return false;
         }
-        if (tile_at(p).type_id == TileKind::water && to.type_id != TileKind::land) {
+        if (rules.tile_at(p).type_id == TileKind::water && to.type_id != TileKind::land) {
             const int direction = direction_of_step(p.x, p.y, n.x, n.y);
             if (direction >= 0 && !crossing::sea_entry_open(to.edge_id, direction)) return false;
         }
-        const Unit* unit = campaign->unit_map.item(n.x, n.y).get();
+        const Unit* unit = rules.campaign->unit_map.item(n.x, n.y).get();
         return !unit || unit_of_side(*unit, axis);
     });
 }
@@ -196,9 +198,9 @@ bool UnitSupplyCalculations::queueable_naval_supply_tile(bool axis, int32_t step
 void UnitSupplyCalculations::set_unsupplied_naval_units_to_partial_supply()
 {
     guarded_engine("set_unsupplied_naval_units_to_partial_supply", [&] {
-        for (int32_t x = 0; x < map_width; ++x) {
-            for (int32_t y = 0; y < map_height; ++y) {
-                Unit* unit = campaign->unit_map.item(x, y).get();
+        for (int32_t x = 0; x < rules.map_width; ++x) {
+            for (int32_t y = 0; y < rules.map_height; ++y) {
+                Unit* unit = rules.campaign->unit_map.item(x, y).get();
                 if (unit && unit->type_id == TileKind::water && unit->supply == 0)
                     unit->set_supply(partial_naval_supply);
             }
@@ -209,21 +211,21 @@ void UnitSupplyCalculations::set_unsupplied_naval_units_to_partial_supply()
 void UnitSupplyCalculations::calculate_land_unit_supply_and_rating_from_hq(bool axis, const MapPosition& position)
 {
     guarded_engine("calculate_land_unit_supply_and_rating_from_hq", [&] {
-        auto* hq = dynamic_cast<Hq*>(campaign->unit_map.item(position.x, position.y).get());
+        auto* hq = dynamic_cast<Hq*>(rules.campaign->unit_map.item(position.x, position.y).get());
         if (!hq) throw Failure("No HQ stands on the HQ position.");
-        const Country& hq_country = country(hq->country_id);
+        const Country& hq_country = rules.country(hq->country_id);
         const int32_t most_attached = hq_country.max_hq_attachments;
         const int32_t range = hq_country.max_hq_attachment_range;
         hq_supply_flood(position, *hq, axis, StepCost::road, [&](const MapPosition& p, int32_t cost) {
-            auto* unit = dynamic_cast<LandUnit*>(campaign->unit_map.item(p.x, p.y).get());
+            auto* unit = dynamic_cast<LandUnit*>(rules.campaign->unit_map.item(p.x, p.y).get());
             if (!unit || !unit_of_side(*unit, axis)) return;
-            const bool may_draw =
-                (hq_country.cooperative && country(unit->country_id).cooperative) || hq->control_id == unit->control_id;
+            const bool may_draw = (hq_country.cooperative && rules.country(unit->country_id).cooperative) ||
+                                  hq->control_id == unit->control_id;
             if (!may_draw) return;
             if (unit->supply < hq->supply - cost) unit->set_supply(hq->supply - cost);
             if (unit->country_id != hq->country_id || unit->id == UnitId::hq) return;
             if (hq->attached_unit_list.count() < most_attached && cost <= range &&
-                !parent_hq_position(p, unit->country_id)) {
+                !rules.parent_hq_position(p, unit->country_id)) {
                 unit->set_hq_rating(hq->hq_rating);
                 if (hq->mode != HqModeConstants::manual)
                     hq->attached_unit_list.extend(std::make_shared<MapPosition>(p));

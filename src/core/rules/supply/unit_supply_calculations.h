@@ -1,5 +1,9 @@
-// Supply of the rules object: the supply map of the side to move, the supply of every unit, and how far each
-// HQ commands.
+// Supply: the supply map of the side to move, the supply of every unit, and how far each HQ commands.
+//
+// The supply calculations work on the rules object below them (the unit values and the map's queries) and
+// stand beside the chain, not in it: the chain keeps what they leave (supply_map, rules/engine/area_maps.h,
+// and each unit's supply) and the storage of their floods, so that a change here is compiled again only by
+// the few files that call them, and making them costs nothing.
 //
 // Supply spreads by one kind of flood: first in, first out from a source (a village, city, capital, fortress,
 // port or HQ), with a visited map and a map of the cheapest entry cost found so far. A cell reached again more
@@ -10,21 +14,23 @@
 #include <cstdint>
 
 #include "model/map_access.h"
-#include "rules/resources/military_and_country_calculations.h"
+#include "rules/engine/position_lists.h"
 
 namespace qvk {
 
-class Hq;
+class Resource;
+class Tile;
+class Unit;
+class UnitAttributeCalculations;
 
-class UnitSupplyCalculations : public MilitaryAndCountryCalculations {
+class UnitSupplyCalculations {
 public:
-    // How much supply the side to move can bring to each cell, 0 for none.
-    Map<int32_t> supply_map = make_map<int32_t>(map_height, map_width);
+    explicit UnitSupplyCalculations(UnitAttributeCalculations& rules) : rules(rules) {}
 
     // ---- the supply map (map_supply.cpp) ----
 
-    // Rebuilds supply_map for the side: the side to move's villages, cities, capitals and fortresses on land
-    // cells flood first, then the side's HQs.
+    // Rebuilds the rules' supply_map for the side: the side to move's villages, cities, capitals and
+    // fortresses on land cells flood first, then the side's HQs.
     void calculate_map_supply(bool axis);
     // Raises supply_map around the resource at the source by its strength less the cost of the way.
     void calculate_land_map_supply_from_resources(const MapPosition& source);
@@ -69,9 +75,7 @@ public:
     // The positions of every unit of the HQ's country in its range, commanded or not.
     PositionValueList calculate_potential_hq_attachment_list_from_position(bool axis, const MapPosition& position);
 
-protected:
-    using MilitaryAndCountryCalculations::MilitaryAndCountryCalculations;
-
+private:
     // How a supply flood prices entering a cell: always with its terrain; without the terrain where a road
     // on the cell leads back towards the cell left; or, for ships, by the water alone.
     enum class StepCost { plain, road, water };
@@ -90,12 +94,9 @@ protected:
     // Whether the land unit may draw on a source on the tile: cooperation of the countries, or the same
     // controller.
     bool shares_supply(const Tile& source_tile, const Unit& unit) const;
-    bool unit_of_side(const Unit& unit, bool axis) const { return axis ? axis_unit(unit) : allied_unit(unit); }
-    bool tile_of_side(const Tile& tile, bool axis) const { return axis ? axis_tile(tile) : allied_tile(tile); }
-    // The weather zone of the cell, none outside every zone; a zone number without a record fails.
-    const Weather* weather_zone_at(const MapPosition& position) const;
+    bool unit_of_side(const Unit& unit, bool axis) const;
+    bool tile_of_side(const Tile& tile, bool axis) const;
 
-private:
     // The land step test shared by the resource and the HQ floods: `war_country` and `controller` decide the
     // war status test, `reach` bounds the cost.
     bool land_supply_step_open(bool axis, int32_t step_cost, const MapPosition& p, const MapPosition& n,
@@ -108,7 +109,7 @@ private:
     template <class Found>
     void units_in_hq_range(bool axis, const MapPosition& position, Found&& found);
 
-    FloodWork supply_flood_work;
+    UnitAttributeCalculations& rules;
 };
 
 } // namespace qvk

@@ -11,6 +11,7 @@
 #include "rules/engine/play_record.h"
 #include "rules/engine/saved_game_folders.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "rules/turn/end_of_turn.h"
 #include "rules/turn/game_opening.h"
 #include "rules/turn/turn_view.h"
@@ -78,7 +79,7 @@ EmailTurnOpened open_email_turn(SavedGame& turn, EmailTurnView& view, const std:
             Game::load_sprite_data_files(std::move(turn.campaign), std::move(options_after_replay), program_folder);
         after->set_debug_ai(debug_ai);
         after->calculate_naval_connection_map(true);
-        after->calculate_map_supply(after->campaign->axis_turn);
+        UnitSupplyCalculations(*after).calculate_map_supply(after->campaign->axis_turn);
         game = after.get();
         view.email_game_after_replay(std::move(after));
     } else {

@@ -8,6 +8,7 @@
 #include "model/campaign.h"
 #include "model/economy.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "rules/turn/activation_scripts.h"
 #include "rules/turn/annexation_scripts.h"
 #include "rules/turn/attrition_scripts.h"
@@ -198,12 +199,13 @@ void pass_turn(Game& game, TurnView& view)
     game.calculate_axis_resource_strength();
     game.calculate_allied_resource_strength();
     view.turn_phase("calculate_supply");
-    game.calculate_axis_supply();
-    game.calculate_allied_supply();
+    UnitSupplyCalculations supply(game);
+    supply.calculate_axis_supply();
+    supply.calculate_allied_supply();
     // The supply map of the side to move, from the HQs' supply as the turn begins: what a saved game holds,
     // so that a game opened from its file builds the same map (no rule of the units' supply reads it).
     view.turn_phase("calculate_map_supply");
-    game.calculate_map_supply(campaign.axis_turn);
+    supply.calculate_map_supply(campaign.axis_turn);
     view.turn_phase("calculate_entrenchment");
     if (campaign.axis_turn)
         game.calculate_axis_entrenchment();

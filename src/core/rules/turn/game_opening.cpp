@@ -7,6 +7,7 @@
 #include "model/saved_game.h"
 #include "rules/engine/play_record.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "rules/turn/convoy_lists.h"
 #include "support/stored_graph.h"
 
@@ -40,7 +41,7 @@ void rebuild_opened_game(Game& game)
 {
     rebuild_convoy_event_lists(game, false);
     game.calculate_naval_connection_map(true);
-    game.calculate_map_supply(game.campaign->axis_turn);
+    UnitSupplyCalculations(game).calculate_map_supply(game.campaign->axis_turn);
 }
 
 } // namespace qvk

@@ -5,6 +5,7 @@
 
 #include "model/campaign.h"
 #include "rules/game.h"
+#include "rules/supply/unit_supply_calculations.h"
 #include "rules/turn/convoy_lists.h"
 #include "rules/turn/turn_view.h"
 #include "rules/turn/weather.h"
@@ -62,10 +63,11 @@ void prepare_first_turn(Game& game, TurnView& view)
         game.calculate_axis_resource_strength();
         game.calculate_allied_resource_strength();
         const Campaign& campaign = *game.campaign;
-        game.calculate_map_supply(campaign.axis_turn);
-        game.calculate_axis_supply();
-        game.calculate_allied_supply();
-        game.set_unsupplied_naval_units_to_partial_supply();
+        UnitSupplyCalculations supply(game);
+        supply.calculate_map_supply(campaign.axis_turn);
+        supply.calculate_axis_supply();
+        supply.calculate_allied_supply();
+        supply.set_unsupplied_naval_units_to_partial_supply();
         if (campaign.axis_turn)
             game.calculate_axis_entrenchment();
         else
