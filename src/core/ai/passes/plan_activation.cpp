@@ -7,6 +7,7 @@
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/engineers.h"
+#include "rules/game.h"
 #include "support/country_ids.h"
 #include "support/plan_ids.h"
 #include "support/stored_graph.h"

@@ -2,10 +2,11 @@
 // templates fired into plans, the plans refilled, and support units handed out.
 #pragma once
 
-#include "rules/game.h"
+#include "rules/engine/position_lists.h"
 
 namespace qvk {
 
+class Game;
 class PassView;
 
 namespace plan_assignment {

@@ -5,6 +5,7 @@
 #include "ai/passes/plan_passes.h"
 #include "model/campaign.h"
 #include "model/loop_circuit.h"
+#include "rules/game.h"
 #include "support/failure.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"

@@ -4,6 +4,7 @@
 #include "ai/passes/plan_assignment_passes.h"
 #include "model/campaign.h"
 #include "model/engineers.h"
+#include "rules/game.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"
 

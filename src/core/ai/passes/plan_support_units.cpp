@@ -3,6 +3,7 @@
 #include "ai/calculations/plan_unit_rules.h"
 #include "ai/passes/plan_assignment_passes.h"
 #include "model/campaign.h"
+#include "rules/game.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"
 #include "support/vorn_delay.h"
