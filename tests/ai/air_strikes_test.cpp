@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "ai/pass_window.h"
 #include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/air_fleet.h"
@@ -28,7 +27,6 @@ using Cell = std::pair<int, int>;
 // (attacker's tile, defender's tile, attacker's strength as it fought); the defender loses what `damage`
 // says for the attacker's tile (3 unless a case says otherwise).
 struct AirRaid : TargetMap {
-    PassWindow window;
     std::shared_ptr<Unit> flyer;
     std::shared_ptr<Unit> target;
     struct Fought {
@@ -64,10 +62,10 @@ struct AirRaid : TargetMap {
     }
     Game& start()
     {
-        Game& g = play_in(window);
+        Game& g = play_on_the_core();
         g.sorted_offensive_land_unit_list.extend(MapPosition(2, 3));
-        window.strike = [this](const MapPosition& a, const MapPosition& d) {
-            Campaign& c = *window.game->campaign;
+        view().strike = [this](const MapPosition& a, const MapPosition& d) {
+            Campaign& c = *game().campaign;
             const std::shared_ptr<Unit> attacker = c.unit_map.item(a.x, a.y);
             combats.push_back({{a.x, a.y}, {d.x, d.y}, attacker->strength});
             const auto found = damage.find({a.x, a.y});
@@ -79,9 +77,9 @@ struct AirRaid : TargetMap {
     void fly()
     {
         switch (flyer->id) {
-        case U::strategic_bombers: animate_bomber_unit_combat(*window.game, window.pass_context, window); break;
-        case U::tactical_bombers: animate_tactical_bomber_unit_combat(*window.game, window.pass_context, window); break;
-        default: animate_air_fleet_unit_combat(*window.game, window.pass_context, window); break;
+        case U::strategic_bombers: animate_bomber_unit_combat(game(), view().pass_context, view()); break;
+        case U::tactical_bombers: animate_tactical_bomber_unit_combat(game(), view().pass_context, view()); break;
+        default: animate_air_fleet_unit_combat(game(), view().pass_context, view()); break;
         }
     }
 };
@@ -126,7 +124,7 @@ TEST(AirStrikes, AnAntiAirCoverFiresFirstAndExcludesTheFighters)
         raid.start();
         raid.fly();
         EXPECT_EQ(raid.combats, c.combats) << c.name;
-        EXPECT_TRUE(raid.window.replay_list.is_empty()) << c.name;
+        EXPECT_TRUE(raid.view().replay_list.is_empty()) << c.name;
         EXPECT_EQ(raid.flyer->action_points, 0) << c.name;
         // The replay applied the records in order.
         const int own_loss = c.combats.size() == 2 && c.combats[0].defender == Cell{2, 3} ? 3 : 0;
@@ -173,7 +171,7 @@ TEST(AirStrikes, ABomberShotDownDoesNotStrike)
     raid.fly();
     ASSERT_EQ(raid.combats.size(), 1u);
     EXPECT_EQ(raid.combats[0].attacker, Cell(5, 3));
-    EXPECT_FALSE(raid.window.game->has_unit({2, 3}));
+    EXPECT_FALSE(raid.game().has_unit({2, 3}));
     EXPECT_EQ(raid.campaign->plan_map.item(2, 3), nullptr);
     EXPECT_EQ(raid.target->strength, 10);
 }
@@ -245,14 +243,14 @@ TEST(AirStrikes, StrikesLastWhileTargetsDo)
         raid.flyer->id = c.type;
         const int kind = c.pass;
         if (kind == U::strategic_bombers)
-            animate_bomber_unit_combat(*raid.window.game, raid.window.pass_context, raid.window);
+            animate_bomber_unit_combat(raid.game(), raid.view().pass_context, raid.view());
         else if (kind == U::tactical_bombers)
-            animate_tactical_bomber_unit_combat(*raid.window.game, raid.window.pass_context, raid.window);
+            animate_tactical_bomber_unit_combat(raid.game(), raid.view().pass_context, raid.view());
         else
-            animate_air_fleet_unit_combat(*raid.window.game, raid.window.pass_context, raid.window);
+            animate_air_fleet_unit_combat(raid.game(), raid.view().pass_context, raid.view());
         EXPECT_EQ(int(raid.combats.size()), c.sorties) << c.name;
-        EXPECT_EQ(raid.window.lines_starting("Combat ("), c.sorties) << c.name;
-        EXPECT_EQ(raid.window.lines.front(), "Thinking...") << c.name;
+        EXPECT_EQ(raid.view().lines_starting("Combat ("), c.sorties) << c.name;
+        EXPECT_EQ(raid.view().lines.front(), "Thinking...") << c.name;
         if (c.sorties) {
             EXPECT_EQ(raid.flyer->strikes, 0) << c.name;
             EXPECT_EQ(raid.flyer->action_points, 0) << c.name;

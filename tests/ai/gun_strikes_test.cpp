@@ -1,7 +1,7 @@
-// Rockets and artillery fire from where they stand while strikes, targets and strength last.
+// Rockets and artillery fire from where they stand while strikes, targets and strength last: the pass played
+// on the core alone, its strikes costing what the test says.
 #include <gtest/gtest.h>
 
-#include "ai/pass_window.h"
 #include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "support/country_ids.h"
@@ -17,7 +17,6 @@ using P = PlanIdConstants;
 
 // A British gun on (4, 2) with German corps on three of its neighbours, every strike costing them 3.
 struct Battery : TargetMap {
-    PassWindow window;
     std::shared_ptr<Unit> gun;
     explicit Battery(int type = U::artillery, int strikes = 1)
     {
@@ -27,10 +26,14 @@ struct Battery : TargetMap {
     }
     Game& start()
     {
-        Game& g = play_in(window);
+        Game& g = play_on_the_core();
         g.sorted_offensive_land_unit_list.extend(MapPosition(4, 2));
-        window.strikes_cost(3);
+        view().strikes_cost(3);
         return g;
+    }
+    void fire(void (*pass)(Game&, PassContext&, PassView&) = &animate_artillery_unit_combat)
+    {
+        pass(game(), view().pass_context, view());
     }
     int german_strength() const
     {
@@ -50,17 +53,17 @@ TEST(GunStrikes, AGunFiresOnceAStrikeWhileTargetsLast)
     for (const auto& c : cases) {
         Battery map(U::artillery, c.strikes);
         map.start();
-        animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
-        EXPECT_EQ(map.window.strikes_resolved, c.fired) << c.strikes;
+        map.fire();
+        EXPECT_EQ(map.view().strikes_resolved, c.fired) << c.strikes;
         EXPECT_EQ(map.german_strength(), 30 - 3 * c.fired) << c.strikes;
-        EXPECT_EQ(map.window.lines_starting("Combat ("), c.fired) << c.strikes;
-        for (const std::string& line : map.window.lines)
+        EXPECT_EQ(map.view().lines_starting("Combat ("), c.fired) << c.strikes;
+        for (const std::string& line : map.view().lines)
             if (line.rfind("Combat (", 0) == 0) {
                 EXPECT_TRUE(line.ends_with("): Artillery -> ")) << line;
             }
         EXPECT_EQ(map.gun->strikes, 0) << c.strikes;
         EXPECT_EQ(map.gun->action_points, c.fired ? 0 : 3) << c.strikes;
-        EXPECT_TRUE(map.window.replay_list.is_empty());
+        EXPECT_TRUE(map.view().replay_list.is_empty());
     }
 }
 
@@ -88,12 +91,9 @@ TEST(GunStrikes, OnlyReadyGunsOfTheirKindAtWarFire)
         Battery map(c.type);
         c.set_up(map);
         map.start();
-        if (c.rocket_pass)
-            animate_rocket_unit_combat(*map.window.game, map.window.pass_context, map.window);
-        else
-            animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
-        EXPECT_EQ(map.window.strikes_resolved > 0, c.fires) << c.name;
-        EXPECT_EQ(map.window.lines.front(), "Thinking...") << c.name;
+        map.fire(c.rocket_pass ? &animate_rocket_unit_combat : &animate_artillery_unit_combat);
+        EXPECT_EQ(map.view().strikes_resolved > 0, c.fires) << c.name;
+        EXPECT_EQ(map.view().lines.front(), "Thinking...") << c.name;
     }
 }
 
@@ -105,10 +105,10 @@ TEST(GunStrikes, AGunLostInItsStrikeLeavesItsPlan)
     plan->size = 1;
     map.campaign->plan_map.put(plan, 4, 2);
     map.start();
-    map.window.strikes_cost(3, 10);
-    animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
-    EXPECT_EQ(map.window.strikes_resolved, 1);
-    EXPECT_FALSE(map.window.game->has_unit({4, 2}));
+    map.view().strikes_cost(3, 10);
+    map.fire();
+    EXPECT_EQ(map.view().strikes_resolved, 1);
+    EXPECT_FALSE(map.game().has_unit({4, 2}));
     EXPECT_EQ(map.campaign->plan_map.item(4, 2), nullptr);
     EXPECT_EQ(plan->size, 0);
 }
@@ -130,8 +130,8 @@ TEST(GunStrikes, ABuildUpHoldsItsGunsBackUnlessTheGoalIsInReach)
         Battery map;
         map.campaign->plan_map.put(map.plan(c.plan, c.goal_x, 2), 4, 2);
         map.start();
-        animate_artillery_unit_combat(*map.window.game, map.window.pass_context, map.window);
-        EXPECT_EQ(map.window.strikes_resolved > 0, c.fires) << c.plan << " " << c.goal_x;
+        map.fire();
+        EXPECT_EQ(map.view().strikes_resolved > 0, c.fires) << c.plan << " " << c.goal_x;
     }
 }
 

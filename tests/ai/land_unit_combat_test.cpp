@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "ai/pass_window.h"
 #include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/country.h"
@@ -27,7 +26,6 @@ using P = PlanIdConstants;
 // A British unit on (4, 4) of a defensive plan (so it holds its tile) with a German corps beside it on
 // (5, 4) that its attack would not destroy; every strike costs the German 1.
 struct Line : TargetMap {
-    PassWindow window;
     std::shared_ptr<Unit> unit;
     MapPosition home{4, 4}, enemy{5, 4};
     explicit Line(int type = U::corps, int strikes = 2) : TargetMap(std::vector<std::string>(9, std::string(14, 'L')))
@@ -42,15 +40,15 @@ struct Line : TargetMap {
     Game& start()
     {
         if (campaign->unit_map.item(enemy.x, enemy.y)) leave_target(home, enemy, remaining);
-        Game& g = play_in(window);
+        Game& g = play_on_the_core();
         for (int x = 0; x < 14; ++x)
             for (int y = 0; y < 9; ++y)
                 if (auto u = campaign->unit_map.item(x, y); u && u->country_id == C::uk)
                     g.sorted_offensive_land_unit_list.extend(MapPosition(x, y));
-        window.strikes_cost(1);
+        view().strikes_cost(1);
         return g;
     }
-    int attacks() const { return window.lines_starting("Combat ("); }
+    int attacks() const { return view().lines_starting("Combat ("); }
 };
 
 TEST(LandUnitCombat, AUnitHoldingItsTileStrikesFromThereAsItsStrikesAndTheSweepAllow)
@@ -92,9 +90,9 @@ TEST(LandUnitCombat, AUnitHoldingItsTileStrikesFromThereAsItsStrikesAndTheSweepA
         line.start();
         const int strength = line.at(5, 4).strength;
         const int points = line.unit->action_points;
-        animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
+        animate_land_unit_combat(line.game(), line.view().pass_context, line.view());
         EXPECT_EQ(line.attacks(), c.attacks) << c.name;
-        EXPECT_EQ(line.window.strikes_resolved, c.attacks) << c.name;
+        EXPECT_EQ(line.view().strikes_resolved, c.attacks) << c.name;
         EXPECT_EQ(line.at(5, 4).strength, strength - c.attacks) << c.name;
         EXPECT_EQ(line.campaign->unit_map.item(4, 4), line.unit) << c.name; // no advance
         if (c.attacks) {
@@ -111,8 +109,8 @@ TEST(LandUnitCombat, AUnitThatDestroysItsTargetAdvancesIntoTheCityNowInReach)
     Line line(U::corps, 2);
     line.resource(7, 4, R::city);
     line.start();
-    line.window.strikes_cost(100);
-    animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
+    line.view().strikes_cost(100);
+    animate_land_unit_combat(line.game(), line.view().pass_context, line.view());
     EXPECT_FALSE(line.campaign->unit_map.item(5, 4));
     EXPECT_EQ(line.campaign->unit_map.item(7, 4), line.unit);
     EXPECT_FALSE(line.campaign->plan_map.item(4, 4)); // the plan does not follow the unit
@@ -133,13 +131,13 @@ TEST(LandUnitCombat, AFreeUnitMovesToItsBestAttackPositionAndStrikes)
     game.add_unit(line.unit, MapPosition(6, 4));
     line.leave_target(MapPosition(6, 4), line.enemy, 5, true);
     game.remove_unit(MapPosition(6, 4));
-    animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
+    animate_land_unit_combat(line.game(), line.view().pass_context, line.view());
     EXPECT_FALSE(line.campaign->unit_map.item(4, 4));
     EXPECT_EQ(line.attacks(), 1);
     EXPECT_EQ(line.unit->strikes, 0);
-    const auto combat = std::find_if(line.window.lines.begin(), line.window.lines.end(),
+    const auto combat = std::find_if(line.view().lines.begin(), line.view().lines.end(),
                                      [](const std::string& l) { return l.rfind("Combat (", 0) == 0; });
-    ASSERT_NE(combat, line.window.lines.end());
+    ASSERT_NE(combat, line.view().lines.end());
     EXPECT_TRUE(combat->ends_with("): Corps -> ")) << *combat;
 }
 
@@ -153,8 +151,8 @@ TEST(LandUnitCombat, ACityInReachIsLeftToTheUnitsAfterTheOneThatSawIt)
     auto later = line.briton(4, 6, U::corps);
     line.resource(6, 5, R::city);
     line.start();
-    ASSERT_EQ(line.window.game->sorted_offensive_land_unit_list.count(), 2);
-    animate_land_unit_combat(*line.window.game, line.window.pass_context, line.window);
+    ASSERT_EQ(line.game().sorted_offensive_land_unit_list.count(), 2);
+    animate_land_unit_combat(line.game(), line.view().pass_context, line.view());
     EXPECT_EQ(line.campaign->unit_map.item(6, 5), later);
     EXPECT_EQ(line.campaign->unit_map.item(4, 4), line.unit);
 }

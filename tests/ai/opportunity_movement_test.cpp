@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ai/pass_window.h"
 #include "ai/passes/pass_step.h"
 #include "ai/target_map.h"
 #include "model/engineers.h"
@@ -26,7 +25,6 @@ using P = PlanIdConstants;
 
 // British units on the left of a wide land map; an empty German city a few tiles east of each.
 struct Opportunities : TargetMap {
-    PassWindow window;
     Opportunities() : TargetMap(std::vector<std::string>(9, std::string(16, 'L'))) {}
     std::shared_ptr<Unit> mover(int x, int y, int type = U::corps)
     {
@@ -37,9 +35,9 @@ struct Opportunities : TargetMap {
     }
     Game& start()
     {
-        Game& g = play_in(window);
+        Game& g = play_on_the_core();
         g.sorted_offensive_land_unit_list = listed;
-        window.texts.insert({{"#OPPORTUNITY=", "Opportunity"}, {"#CITY=", "City"}, {"#MINE=", "Mine"}});
+        view().texts.insert({{"#OPPORTUNITY=", "Opportunity"}, {"#CITY=", "City"}, {"#MINE=", "Mine"}});
         return g;
     }
     bool has(int x, int y) const { return campaign->unit_map.item(x, y) != nullptr; }
@@ -53,11 +51,11 @@ TEST(OpportunityMovement, AUnitTakesAnEmptyEnemyCityBeforeAMineBesideIt)
     map.resource(5, 4, R::mine);
     map.resource(6, 4, R::city);
     map.start();
-    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
+    animate_opportunity_movement(map.game(), map.view().pass_context, map.view(), nullptr);
     EXPECT_EQ(map.campaign->unit_map.item(6, 4), corps);
-    EXPECT_EQ(map.window.lines.front(), "Thinking...");
-    EXPECT_NE(std::find(map.window.lines.begin(), map.window.lines.end(), "Opportunity(1): Corps -> City"),
-              map.window.lines.end());
+    EXPECT_EQ(map.view().lines.front(), "Thinking...");
+    EXPECT_NE(std::find(map.view().lines.begin(), map.view().lines.end(), "Opportunity(1): Corps -> City"),
+              map.view().lines.end());
 }
 
 TEST(OpportunityMovement, WithoutATownInReachTheMineBesideIsTaken)
@@ -66,10 +64,10 @@ TEST(OpportunityMovement, WithoutATownInReachTheMineBesideIsTaken)
     auto corps = map.mover(4, 4);
     map.resource(5, 4, R::mine);
     map.start();
-    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
+    animate_opportunity_movement(map.game(), map.view().pass_context, map.view(), nullptr);
     EXPECT_EQ(map.campaign->unit_map.item(5, 4), corps);
-    EXPECT_NE(std::find(map.window.lines.begin(), map.window.lines.end(), "Opportunity(1): Corps -> Mine"),
-              map.window.lines.end());
+    EXPECT_NE(std::find(map.view().lines.begin(), map.view().lines.end(), "Opportunity(1): Corps -> Mine"),
+              map.view().lines.end());
 }
 
 TEST(OpportunityMovement, OnlyReadyFightingUnitsFreeOfGarrisonsGo)
@@ -108,7 +106,7 @@ TEST(OpportunityMovement, OnlyReadyFightingUnitsFreeOfGarrisonsGo)
         c.set_up(map, *unit);
         map.resource(6, 4, R::city);
         map.start();
-        animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
+        animate_opportunity_movement(map.game(), map.view().pass_context, map.view(), nullptr);
         EXPECT_EQ(map.campaign->unit_map.item(6, 4) == unit, c.goes) << c.name;
         if (c.goes) {
             EXPECT_FALSE(map.campaign->plan_map.item(4, 4)) << c.name; // the plan entry is gone
@@ -129,7 +127,7 @@ TEST(OpportunityMovement, AUnitHoldingATownThatAnEnemyCanReachStays)
         map.german(2, 4, U::army);
         map.resource(6, 4, R::city);
         map.start();
-        animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
+        animate_opportunity_movement(map.game(), map.view().pass_context, map.view(), nullptr);
         EXPECT_EQ(map.campaign->unit_map.item(6, 4) == corps, c.goes) << c.kind;
     }
 }
@@ -145,8 +143,8 @@ TEST(OpportunityMovement, AMineThatAUnitOfTheSideHoldsIsNoTarget)
     map.resource(5, 4, R::mine);
     auto holder = map.briton(5, 4, U::artillery);
     map.start();
-    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window, nullptr);
-    EXPECT_TRUE(map.window.replay_refusals.is_empty()) << map.window.replay_refusals.first();
+    animate_opportunity_movement(map.game(), map.view().pass_context, map.view(), nullptr);
+    EXPECT_TRUE(map.view().replay_refusals.is_empty()) << map.view().replay_refusals.first();
     EXPECT_EQ(map.campaign->unit_map.item(4, 4), corps);
     EXPECT_EQ(map.campaign->unit_map.item(5, 4), holder);
 }
@@ -160,8 +158,7 @@ TEST(OpportunityMovement, AStopPositionLeavesItAndTheUnitsBeforeIt)
     // One city that each of them can reach: the last of the list gets it.
     map.resource(5, 4, R::city);
     map.start();
-    animate_opportunity_movement(*map.window.game, map.window.pass_context, map.window,
-                                 std::make_shared<MapPosition>(3, 4));
+    animate_opportunity_movement(map.game(), map.view().pass_context, map.view(), std::make_shared<MapPosition>(3, 4));
     EXPECT_EQ(map.campaign->unit_map.item(5, 4), third);
     EXPECT_EQ(map.campaign->unit_map.item(3, 4), second);
     EXPECT_EQ(map.campaign->unit_map.item(3, 3), first);
@@ -171,9 +168,9 @@ TEST(OpportunityMovement, AStopPositionLeavesItAndTheUnitsBeforeIt)
     last.mover(3, 4);
     last.resource(5, 4, R::city);
     last.start();
-    animate_opportunity_movement(*last.window.game, last.window.pass_context, last.window,
+    animate_opportunity_movement(last.game(), last.view().pass_context, last.view(),
                                  std::make_shared<MapPosition>(3, 4));
-    EXPECT_EQ(last.window.lines, std::vector<std::string>{"Thinking..."});
+    EXPECT_EQ(last.view().lines, std::vector<std::string>{"Thinking..."});
 }
 
 } // namespace opportunity_movement_test

@@ -2,12 +2,10 @@
 // later one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ai/pass_window.h"
 #include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/country.h"
@@ -31,14 +29,12 @@ using Cell = std::pair<int, int>;
 // British paratroops on (1, 3) of an empty land map (or the map drawn), walking 2 and dropping 8; every
 // strike costs the defender 3 and is written down as (attacker's tile, defender's tile).
 struct Drop : TargetMap {
-    PassWindow window;
     std::shared_ptr<Paratroops> unit;
     std::vector<std::pair<Cell, Cell>> combats;
 
     explicit Drop(std::vector<std::string> rows = std::vector<std::string>(7, std::string(11, 'L')))
         : TargetMap(std::move(rows))
     {
-        window.texts.emplace("#PARATROOPS=", "Paratroops");
         unit = std::dynamic_pointer_cast<Paratroops>(briton(1, 3, U::paratroops));
         unit->combat_target_info->ap = 2;
         unit->combat_target_info->opr = 8;
@@ -57,11 +53,12 @@ struct Drop : TargetMap {
     }
     Game& start()
     {
-        Game& g = play_in(window);
+        Game& g = play_on_the_core();
+        view().texts.emplace("#PARATROOPS=", "Paratroops");
         g.sorted_offensive_land_unit_list.extend(MapPosition(1, 3));
-        window.strike = [this](const MapPosition& a, const MapPosition& d) {
+        view().strike = [this](const MapPosition& a, const MapPosition& d) {
             combats.push_back({{a.x, a.y}, {d.x, d.y}});
-            if (auto u = window.game->campaign->unit_map.item(d.x, d.y)) u->strength -= 3;
+            if (auto u = game().campaign->unit_map.item(d.x, d.y)) u->strength -= 3;
         };
         return g;
     }
@@ -98,7 +95,7 @@ TEST(ParatroopDrops, AUnitIsReadiedForAGoalBeyondItsWalk)
         auto plan = drop.plan(c.kind, c.goal.first, c.goal.second);
         Game& game = drop.start();
         ASSERT_GT(game.calculate_distance_between_land_positions({1, 3}, {9, 3}, true, false) - 1.0f, 2.0f);
-        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+        animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
         EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
         EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? plan : nullptr) << c.name;
         EXPECT_EQ(drop.unit->action_points, c.readied ? 0 : 3) << c.name;
@@ -113,14 +110,14 @@ TEST(ParatroopDrops, AReadiedUnitDropsOntoItsGoal)
     drop.readied();
     auto plan = drop.plan_at_unit(P::offensive, {7, 3});
     drop.start();
-    animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+    animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
     EXPECT_EQ(drop.where(), Cell(7, 3));
     EXPECT_FALSE(drop.unit->prepared);
     EXPECT_TRUE(drop.unit->unloaded);
     EXPECT_EQ(drop.unit->strength, 10); // open ground: no landing casualties
     EXPECT_EQ(drop.campaign->plan_map.item(1, 3), nullptr);
     EXPECT_EQ(drop.campaign->plan_map.item(7, 3), nullptr);
-    EXPECT_TRUE(drop.window.replay_refusals.is_empty());
+    EXPECT_TRUE(drop.view().replay_refusals.is_empty());
 }
 
 // Bad weather and plans it does not drop for keep a readied unit where it is.
@@ -147,7 +144,7 @@ TEST(ParatroopDrops, WeatherAndOtherPlansKeepItOnTheGround)
         drop.readied();
         drop.plan_at_unit(c.kind, {7, 3});
         drop.start();
-        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+        animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
         EXPECT_EQ(drop.where() != Cell(1, 3), c.drops) << c.name;
         EXPECT_EQ(drop.unit->prepared, !c.drops) << c.name;
     }
@@ -163,7 +160,7 @@ TEST(ParatroopDrops, WithoutAPlanItStrikesFromWhereItStands)
     drop.unit->action_points = 1;
     auto enemy = drop.german(2, 3, U::corps);
     drop.start();
-    animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+    animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
     ASSERT_EQ(drop.combats.size(), 1u);
     EXPECT_EQ(drop.combats[0], std::make_pair(Cell(1, 3), Cell(2, 3)));
     EXPECT_EQ(enemy->strength, 7);
@@ -181,7 +178,7 @@ TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
     drop.plan_at_unit(P::offensive, {7, 3});
     auto enemy = drop.german(7, 3, U::corps);
     Game& game = drop.start();
-    animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+    animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
     const Cell landed = drop.where();
     ASSERT_NE(landed, Cell(1, 3));
     EXPECT_EQ(game.calculate_distance_between_positions({landed.first, landed.second}, {7, 3}), 1.0f);
@@ -190,7 +187,7 @@ TEST(ParatroopDrops, AnOccupiedGoalIsStruckFromTheLandingTile)
     EXPECT_EQ(enemy->strength, 7);
     EXPECT_EQ(drop.unit->strikes, 0);
     EXPECT_EQ(drop.campaign->plan_map.item(landed.first, landed.second), nullptr);
-    EXPECT_TRUE(drop.window.replay_refusals.is_empty());
+    EXPECT_TRUE(drop.view().replay_refusals.is_empty());
 }
 
 // A landing's goal held by the enemy readies the unit only when half the landing's amphibious transports
@@ -237,7 +234,7 @@ TEST(ParatroopDrops, AHeldLandingGoalWaitsForHalfItsTransports)
         }
         Game& game = drop.start();
         ASSERT_EQ(game.calculate_distance_between_positions({15, 7}, {9, 7}), 3.0f);
-        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+        animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
         EXPECT_EQ(drop.unit->prepared, c.readied) << c.name;
         EXPECT_EQ(drop.campaign->plan_map.item(1, 3), c.readied ? landing : nullptr) << c.name;
     }
@@ -265,12 +262,10 @@ TEST(ParatroopDrops, AHiddenEnemyAtTheLandingEndsTheDrop)
                       game.calculate_estimated_defender_losses({7, 4}, {7, 3}, true, false, false),
                   ambush);
         game.remove_unit({7, 3});
-        animate_paratroop_unit_combat(*drop.window.game, drop.window.pass_context, drop.window);
+        animate_paratroop_unit_combat(drop.game(), drop.view().pass_context, drop.view());
 
         EXPECT_EQ(drop.where(), Cell(7, 3)) << ambush;
-        EXPECT_NE(std::find(drop.window.calls.begin(), drop.window.calls.end(), "highlight 7,4"),
-                  drop.window.calls.end())
-            << ambush;
+        EXPECT_EQ(drop.view().contacts, std::vector<MapPosition>{MapPosition(7, 4)}) << ambush;
         const std::vector<std::pair<Cell, Cell>> expected = {ambush ? std::make_pair(Cell(7, 4), Cell(7, 3))
                                                                     : std::make_pair(Cell(7, 3), Cell(7, 2))};
         EXPECT_EQ(drop.combats, expected) << ambush;

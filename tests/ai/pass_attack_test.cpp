@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "ai/pass_window.h"
 #include "ai/passes/pass_step.h"
 #include "ai/target_map.h"
 #include "model/country.h"
@@ -21,7 +20,6 @@ using U = UnitIdConstants;
 // A British corps that has moved to (4, 2) (or is about to, from `home`), German corps east and west of
 // it that its attack would destroy by the estimates; the strikes themselves cost what a case says.
 struct Front : TargetMap {
-    PassWindow window;
     std::shared_ptr<Unit> corps;
     MapPosition home, from{4, 2}, east{5, 2}, west{3, 2};
     explicit Front(int strikes = 1, bool two_targets = false, MapPosition home = {4, 2}) : home(home)
@@ -40,7 +38,7 @@ struct Front : TargetMap {
             else
                 leave_target_after_move(home, from, target, 0);
         }
-        return play_in(window);
+        return play_on_the_core();
     }
     // German artillery three tiles off, able to fire on the corps.
     std::shared_ptr<Unit> guns()
@@ -63,14 +61,14 @@ TEST(PassAttack, AUnitStrikesTheSameTargetWhileItHasStrikesAndTheTargetStands)
     for (const auto& c : cases) {
         Front map(c.strikes);
         map.start();
-        map.window.strikes_cost(1); // the target survives every strike
+        map.view().strikes_cost(1); // the target survives every strike
         const int strength = map.at(5, 2).strength;
-        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
-        EXPECT_EQ(map.window.strikes_resolved, c.attacks) << c.strikes;
+        attack_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from);
+        EXPECT_EQ(map.view().strikes_resolved, c.attacks) << c.strikes;
         EXPECT_EQ(map.at(5, 2).strength, strength - c.attacks) << c.strikes;
         EXPECT_EQ(map.corps->strikes, c.strikes_left) << c.strikes;
-        EXPECT_EQ(map.window.lines_starting("Combat (10): Corps -> "), c.attacks) << c.strikes;
-        EXPECT_TRUE(map.window.replay_list.is_empty());
+        EXPECT_EQ(map.view().lines_starting("Combat (10): Corps -> "), c.attacks) << c.strikes;
+        EXPECT_TRUE(map.view().replay_list.is_empty());
     }
 }
 
@@ -79,20 +77,20 @@ TEST(PassAttack, ATargetDestroyedMakesWayForTheNextAndALostAttackerStops)
     {
         Front map(3, true);
         map.start();
-        map.window.strikes_cost(100);
-        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
+        map.view().strikes_cost(100);
+        attack_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from);
         EXPECT_FALSE(map.has(5, 2));
         EXPECT_FALSE(map.has(3, 2));
-        EXPECT_EQ(map.window.strikes_resolved, 2); // no third target
+        EXPECT_EQ(map.view().strikes_resolved, 2); // no third target
         EXPECT_EQ(map.corps->strikes, 1);
     }
     {
         Front map(3, true);
         map.start();
-        map.window.strikes_cost(1, 100); // the attacker falls in its first attack
-        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
+        map.view().strikes_cost(1, 100); // the attacker falls in its first attack
+        attack_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from);
         EXPECT_FALSE(map.has(4, 2));
-        EXPECT_EQ(map.window.strikes_resolved, 1);
+        EXPECT_EQ(map.view().strikes_resolved, 1);
         EXPECT_EQ(map.corps->strikes, 0);
     }
 }
@@ -101,9 +99,9 @@ TEST(PassAttack, TheCombatLineShowsThePassTagOrTheChoosingRule)
 {
     Front map(1);
     map.start();
-    attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from, "9");
-    EXPECT_EQ(map.window.lines_starting("Combat (9): Corps -> "), 1);
-    EXPECT_EQ(map.window.lines.back(), ""); // the line is cleared after the attack
+    attack_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from, "9");
+    EXPECT_EQ(map.view().lines_starting("Combat (9): Corps -> "), 1);
+    EXPECT_EQ(map.view().lines.back(), ""); // the line is cleared after the attack
 }
 
 TEST(PassAttack, EnemyGunsInReachFireFirstAndAreSpent)
@@ -118,7 +116,7 @@ TEST(PassAttack, EnemyGunsInReachFireFirstAndAreSpent)
         auto guns = map.guns();
         map.start();
         int fire = 0;
-        map.window.strike = [&](const MapPosition& a, const MapPosition& d) {
+        map.view().strike = [&](const MapPosition& a, const MapPosition& d) {
             Campaign& campaign = *map.campaign;
             if (a == MapPosition(7, 2)) {
                 ++fire;
@@ -129,11 +127,11 @@ TEST(PassAttack, EnemyGunsInReachFireFirstAndAreSpent)
             }
         };
         const int strength = map.corps->strength;
-        attack_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from);
+        attack_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from);
         EXPECT_EQ(fire, 1) << c.fire_cost;
-        EXPECT_EQ(map.window.strikes_resolved, c.resolved) << c.fire_cost;
+        EXPECT_EQ(map.view().strikes_resolved, c.resolved) << c.fire_cost;
         EXPECT_EQ(map.has(5, 2), !c.attacked) << c.fire_cost;
-        EXPECT_EQ(map.window.lines_starting("Combat ("), 1) << c.fire_cost; // drawn either way
+        EXPECT_EQ(map.view().lines_starting("Combat ("), 1) << c.fire_cost; // drawn either way
         EXPECT_EQ(guns->action_points, 0) << c.fire_cost;
         EXPECT_EQ(guns->strikes, 0) << c.fire_cost;
         if (c.attacked) {
@@ -153,13 +151,13 @@ TEST(PassAttack, GunsThatAreTheTargetAndFallToTheirOwnFireAreNotAttacked)
     auto guns = map.german(map.east.x, map.east.y, U::artillery);
     guns->combat_target_info->sr = 3;
     guns->strikes = 1;
-    map.play_in(map.window);
-    map.window.strike = [&](const MapPosition& a, const MapPosition&) {
+    map.play_on_the_core();
+    map.view().strike = [&](const MapPosition& a, const MapPosition&) {
         if (a == map.east) guns->strength = 0;
     };
-    strike_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from, map.east, true, "1");
-    EXPECT_EQ(map.window.strikes_resolved, 1); // the fire only
-    EXPECT_TRUE(map.window.replay_refusals.is_empty());
+    strike_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from, map.east, true, "1");
+    EXPECT_EQ(map.view().strikes_resolved, 1); // the fire only
+    EXPECT_TRUE(map.view().replay_refusals.is_empty());
     EXPECT_FALSE(map.has(map.east.x, map.east.y));
     EXPECT_TRUE(map.has(map.from.x, map.from.y));
 }
@@ -171,11 +169,10 @@ TEST(PassAttack, GunsDoNotFireAtArtilleryOrAircraft)
         map.campaign->unit_map.put(nullptr, 4, 2);
         map.corps = map.briton(4, 2, type);
         auto guns = map.guns();
-        map.play_in(map.window);
-        map.window.strikes_cost(1);
-        strike_with_artillery_support(*map.window.game, map.window.pass_context, map.window, map.from, map.east, true,
-                                      "1");
-        EXPECT_EQ(map.window.strikes_resolved, 1) << type;
+        map.play_on_the_core();
+        map.view().strikes_cost(1);
+        strike_with_artillery_support(map.game(), map.view().pass_context, map.view(), map.from, map.east, true, "1");
+        EXPECT_EQ(map.view().strikes_resolved, 1) << type;
         EXPECT_EQ(guns->action_points, 3) << type;
     }
 }
@@ -191,9 +188,9 @@ TEST(PassAttack, AStrikeAfterContactIsOneAttackWithoutGunsAndLeavesTheStrikes)
         auto guns = map.guns();
         map.campaign->country_array.item(C::uk)->activation = c.activation;
         map.start();
-        map.window.strikes_cost(1);
-        strike_after_pass_move(*map.window.game, map.window.pass_context, map.window, map.from);
-        EXPECT_EQ(map.window.strikes_resolved, c.attacks) << c.activation;
+        map.view().strikes_cost(1);
+        strike_after_pass_move(map.game(), map.view().pass_context, map.view(), map.from);
+        EXPECT_EQ(map.view().strikes_resolved, c.attacks) << c.activation;
         EXPECT_EQ(map.corps->strikes, 3) << c.activation;
         EXPECT_EQ(guns->action_points, 3) << c.activation;
     }
@@ -219,19 +216,18 @@ TEST(PassAttack, AMoveEndsInTheAttacksThePassAllows)
         Front map(2, false, MapPosition(4, 1)); // one step from where it attacks
         map.campaign->country_array.item(C::uk)->activation = c.activation;
         Game& game = map.start();
-        map.window.strikes_cost(1);
+        map.view().strikes_cost(1);
 
         PassStepChoices choices;
         choices.attacks_after_move = c.attacks_after_move;
         const bool allowed = c.rule_allows;
         choices.attack_rule = [allowed](const Unit&) { return allowed; };
-        map.window.unit_movement_list = game.calculate_unit_movement_range_list(*map.corps, map.home, PositionList());
-        const auto end =
-            move_pass_unit(*map.window.game, map.window.pass_context, map.window, map.home, map.from, choices);
+        map.view().unit_movement_list = game.calculate_unit_movement_range_list(*map.corps, map.home, PositionList());
+        const auto end = move_pass_unit(map.game(), map.view().pass_context, map.view(), map.home, map.from, choices);
         ASSERT_TRUE(end) << c.name;
         EXPECT_EQ(*end, map.from) << c.name;
-        EXPECT_FALSE(map.window.pass_context.last_pass_move.contact) << c.name;
-        EXPECT_EQ(map.window.strikes_resolved, c.attacks) << c.name;
+        EXPECT_FALSE(map.view().pass_context.last_pass_move.contact) << c.name;
+        EXPECT_EQ(map.view().strikes_resolved, c.attacks) << c.name;
     }
 }
 

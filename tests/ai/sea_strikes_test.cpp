@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "ai/pass_window.h"
 #include "ai/passes/combat_passes.h"
 #include "ai/target_map.h"
 #include "model/research.h"
@@ -27,7 +26,6 @@ using Cell = std::pair<int, int>;
 // down as (attacker's tile, defender's tile); a strike costs the defender `damage` (1 unless a case says
 // otherwise). A strike without moving costs 1 action point.
 struct Fleet : TargetMap {
-    PassWindow window;
     std::shared_ptr<Unit> ship;
     std::vector<std::pair<Cell, Cell>> combats;
     int damage = 1;
@@ -36,8 +34,6 @@ struct Fleet : TargetMap {
         : TargetMap(
               {"LLLLLLLLLLL", "CCCCCCCCCCC", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW", "WWWWWWWWWWW"})
     {
-        window.texts.emplace("#DESTROYER=", "Destroyer");
-        window.texts.emplace("#CRUISER=", "Cruiser");
         ship = briton(4, 4, type);
         ship->strikes = strikes;
         while (campaign->movement_cost_list.count() < 19) campaign->movement_cost_list.extend(0);
@@ -52,12 +48,13 @@ struct Fleet : TargetMap {
     void dives(bool always) { campaign->country_array.item(C::germany)->research->initial_dive = always ? 100 : 0; }
     Game& start()
     {
-        Game& g = play_in(window);
+        Game& g = play_on_the_core();
+        view().texts.emplace("#DESTROYER=", "Destroyer");
+        view().texts.emplace("#CRUISER=", "Cruiser");
         g.sorted_offensive_naval_unit_list.extend(MapPosition(4, 4));
-        window.strike = [this](const MapPosition& a, const MapPosition& d) {
+        view().strike = [this](const MapPosition& a, const MapPosition& d) {
             combats.push_back({{a.x, a.y}, {d.x, d.y}});
-            if (auto u = window.game->campaign->unit_map.item(d.x, d.y))
-                u->strength = std::max(0, u->strength - damage);
+            if (auto u = game().campaign->unit_map.item(d.x, d.y)) u->strength = std::max(0, u->strength - damage);
         };
         return g;
     }
@@ -96,14 +93,14 @@ TEST(SeaStrikes, ADestroyerStrikesASubmarineFromWhereItStands)
         auto sub = fleet.sitting(5, 4, U::sub);
         fleet.dives(false);
         fleet.start();
-        animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+        animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
         EXPECT_EQ(int(fleet.combats.size()), c.struck) << c.name;
         for (const auto& [from, to] : fleet.combats) {
             EXPECT_EQ(from, Cell(4, 4)) << c.name;
             EXPECT_EQ(to, Cell(5, 4)) << c.name;
         }
         EXPECT_EQ(sub->strength, 10 - c.struck) << c.name;
-        EXPECT_EQ(fleet.window.lines_starting("Combat (): Destroyer -> "), c.struck) << c.name;
+        EXPECT_EQ(fleet.view().lines_starting("Combat (): Destroyer -> "), c.struck) << c.name;
         if (c.struck) {
             // The target still afloat: the destroyer's turn is over.
             EXPECT_EQ(fleet.ship->action_points, 0) << c.name;
@@ -122,9 +119,9 @@ TEST(SeaStrikes, ADestroyerWhoseTargetSankKeepsWhatItHasLeft)
     fleet.dives(false);
     fleet.damage = 10;
     fleet.start();
-    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+    animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
     EXPECT_EQ(fleet.combats.size(), 1u);
-    EXPECT_FALSE(fleet.window.game->has_unit({5, 4}));
+    EXPECT_FALSE(fleet.game().has_unit({5, 4}));
     EXPECT_EQ(fleet.ship->strikes, 2);
     EXPECT_EQ(fleet.ship->action_points, 2);
 }
@@ -136,11 +133,11 @@ TEST(SeaStrikes, ASubmarineMayDiveAway)
     fleet.sitting(5, 4, U::sub);
     fleet.dives(true);
     fleet.start();
-    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+    animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
     EXPECT_TRUE(fleet.combats.empty());
-    EXPECT_EQ(fleet.window.lines_starting("Combat (): Destroyer -> "), 1);
+    EXPECT_EQ(fleet.view().lines_starting("Combat (): Destroyer -> "), 1);
     EXPECT_EQ(fleet.ship->strikes, 0);
-    EXPECT_TRUE(fleet.window.replay_refusals.is_empty());
+    EXPECT_TRUE(fleet.view().replay_refusals.is_empty());
 }
 
 // The destroyer strikes nothing but submarines; the fleet pass strikes a surface ship, with the best attack
@@ -167,16 +164,16 @@ TEST(SeaStrikes, TheDestroyerHuntsOnlySubmarinesTheFleetAnything)
         fleet.dives(false);
         fleet.start();
         if (c.fleet_pass)
-            animate_naval_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+            animate_naval_combat(fleet.game(), fleet.view().pass_context, fleet.view());
         else
-            animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+            animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
         EXPECT_EQ(int(fleet.combats.size()), c.struck) << c.name;
         if (c.struck) {
             // The tag is the weight of the best attack position: the number of the naval rule that chose.
             const std::string kind = c.ship == U::destroyer ? "Destroyer" : "Cruiser";
             const std::regex line("Combat \\((1[3-8])\\): " + kind + " -> ");
             int tagged = 0;
-            for (const std::string& drawn : fleet.window.lines) tagged += std::regex_match(drawn, line);
+            for (const std::string& drawn : fleet.view().lines) tagged += std::regex_match(drawn, line);
             EXPECT_EQ(tagged, 1) << c.name;
         }
     }
@@ -196,7 +193,7 @@ TEST(SeaStrikes, ADestroyerMovesToStrikeASubmarineOutOfReach)
         route->extend(std::make_shared<MapPosition>(4, 4));
         fleet.campaign->waypoint_map.put(route, 4, 4);
         fleet.start();
-        animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+        animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
         const Cell end = fleet.where();
         ASSERT_NE(end, Cell(4, 4)) << sub_can_reach;
         EXPECT_EQ(fleet.strikes_from(), std::vector<Cell>(2, end)) << sub_can_reach;
@@ -221,11 +218,11 @@ TEST(SeaStrikes, AfterItsStrikesAShipSailsOnAlongItsRoute)
     auto plan = fleet.plan(P::fleet, 9, 5);
     fleet.campaign->plan_map.put(plan, 4, 4);
     fleet.start();
-    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+    animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
     ASSERT_EQ(fleet.combats.size(), 1u);
     const Cell end = fleet.where();
     ASSERT_NE(end, Cell(4, 4));
-    Game& game = *fleet.window.game;
+    Game& game = fleet.game();
     EXPECT_LT(game.calculate_distance_between_naval_positions({end.first, end.second}, {1, 3}),
               game.calculate_distance_between_naval_positions({4, 4}, {1, 3}));
     EXPECT_EQ(fleet.campaign->waypoint_map.item(end.first, end.second), route);
@@ -247,13 +244,13 @@ TEST(SeaStrikes, ADestroyerLostStrikingLeavesItsPlan)
     plan->size = 1;
     fleet.campaign->plan_map.put(plan, 4, 4);
     fleet.start();
-    fleet.window.strike = [&](const MapPosition& a, const MapPosition&) {
+    fleet.view().strike = [&](const MapPosition& a, const MapPosition&) {
         fleet.combats.push_back({{a.x, a.y}, {5, 4}});
-        fleet.window.game->campaign->unit_map.item(a.x, a.y)->strength = 0;
+        fleet.game().campaign->unit_map.item(a.x, a.y)->strength = 0;
     };
-    animate_destroyer_unit_combat(*fleet.window.game, fleet.window.pass_context, fleet.window);
+    animate_destroyer_unit_combat(fleet.game(), fleet.view().pass_context, fleet.view());
     EXPECT_EQ(fleet.combats.size(), 1u);
-    EXPECT_FALSE(fleet.window.game->has_unit({4, 4}));
+    EXPECT_FALSE(fleet.game().has_unit({4, 4}));
     EXPECT_EQ(fleet.campaign->plan_map.item(4, 4), nullptr);
     EXPECT_EQ(plan->size, 0);
 }

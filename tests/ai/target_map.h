@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ai/striking_view.h"
 #include "events/plan_event.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
+#include "support/options.h"
 #include "support/resource_ids.h"
 #include "support/unit_ids.h"
 
@@ -48,6 +51,16 @@ public:
         }
         return *made;
     }
+    // The computer plays the game, made now, on the core alone, watched by `view()`.
+    Game& play_on_the_core()
+    {
+        Game& g = game();
+        g.options->ai = true;
+        striking.emplace(g);
+        return g;
+    }
+    StrikingView& view() { return *striking; }
+    const StrikingView& view() const { return *striking; }
     template <class Window>
     Game& play_in(Window& window)
     {
@@ -169,6 +182,7 @@ public:
 private:
     std::unique_ptr<Game> made;
     Game* played = nullptr;
+    std::optional<StrikingView> striking;
 };
 
 inline PositionValueList cells_at(std::initializer_list<std::pair<int, int>> cells)
