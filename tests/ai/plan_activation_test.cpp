@@ -61,8 +61,7 @@ TEST_F(PlanActivation, AFiredTemplateIsAnnouncedCopiedAndGivenItsNearestUnits)
     EXPECT_EQ(plan_at(4, 1), plan.get());
     EXPECT_EQ(plan_at(1, 2), nullptr) << "the farthest: no room left";
     EXPECT_EQ(plan_at(2, 2), nullptr);
-    const std::vector<std::string> shown = {"splash 5000 Case Yellow flag " + std::to_string(C::germany), "screen"};
-    EXPECT_EQ(window.calls, shown);
+    EXPECT_EQ(window.news, std::vector<std::string>{"Case Yellow flag " + std::to_string(C::germany)});
     ASSERT_EQ(window.activity_summary_list.count(), 1);
     EXPECT_EQ(window.activity_summary_list.first(), "Case Yellow" + std::to_string(C::germany));
     EXPECT_TRUE(campaign->master_plan_event_list.has(case_yellow)) << "a repeating template stays";
@@ -94,7 +93,7 @@ TEST_F(PlanActivation, TheTemplatesTypeDecidesWhetherItStays)
         EXPECT_EQ(campaign->plan_event_list.count(), c.fires ? 1 : 0) << c.type << " " << c.trigger;
         EXPECT_EQ(campaign->master_plan_event_list.has(garrison), c.stays) << c.type << " " << c.trigger;
     }
-    EXPECT_TRUE(window.calls.empty()) << "no popup, no announcement";
+    EXPECT_TRUE(window.news.empty()) << "no popup, no announcement";
 }
 
 TEST_F(PlanActivation, ATemplateWaitsUntilAllItsTestsHold)

@@ -1,7 +1,7 @@
-// A game window over a 10 x 4 map for the computer's plan passes, all land unless drawn otherwise ('L' land,
+// A 10 x 4 map for the computer's plan passes on the core alone, all land unless drawn otherwise ('L' land,
 // 'W' water, 'C' coast): Germany holds the land of columns 0 to 4, the UK the rest, both at war; the Axis is
-// to move and a computer player takes part. The clock stands still and the window writes down what it shows;
-// the program folder is a fresh temporary one.
+// to move and a computer player takes part. The clock stands still and the view writes down what the passes
+// show; the program folder is a fresh temporary one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "fixtures/recording_windows.h"
+#include "ai/unwatched_pass_view.h"
 #include "fixtures/rules_game.h"
 #include "model/campaign.h"
 #include "model/country.h"
@@ -38,23 +38,13 @@ protected:
     using R = ResourceIdConstants;
 
     explicit PlanPassTest(const std::vector<std::string>& rows = std::vector<std::string>(4, "LLLLLLLLLL"))
+        : campaign(at_war(drawn_campaign(rows))), rules(fixtures::game_of(campaign, folder.game_path())), window(*rules)
     {
-        campaign = drawn_campaign(rows);
-        for (int x = 0; x < 5; ++x)
-            for (int y = 0; y < int(rows.size()); ++y)
-                if (tile(*campaign, x, y).type_id != TypeIdConstants::water)
-                    tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::germany;
-        for (int id : {C::germany, C::uk}) {
-            campaign->country_array.item(id)->activation = Country::at_war;
-            campaign->country_array.item(id)->initial_units_list.wipe_out();
-        }
-        campaign->set_axis_turn(true);
         window.texts = {{"#GERMANY=", "Germany"}, {"#UK=", "United Kingdom"}, {"#ITALY=", "Italy"}};
-        window.set_game(fixtures::game_of(campaign, folder.game_path()));
         game().options->ai = true;
     }
 
-    Game& game() { return *window.game; }
+    Game& game() { return *rules; }
 
     std::shared_ptr<Unit> unit(int x, int y, int country_id, int type)
     {
@@ -91,10 +81,27 @@ protected:
     }
     const PlanEvent* plan_at(int x, int y) const { return campaign->plan_map.item(x, y).get(); }
 
+    clock::ScopedTestClock test_clock;
     TemporaryFolder folder; // the program folder, for the planning log
     std::shared_ptr<Campaign> campaign;
-    fixtures::RecordingWindow window;
-    clock::ScopedTestClock test_clock;
+    std::unique_ptr<Game> rules;
+    UnwatchedPassView window;
+
+private:
+    // Germany holds the land of columns 0 to 4, both sides at war without units to come; the Axis moves.
+    static std::shared_ptr<Campaign> at_war(std::shared_ptr<Campaign> made)
+    {
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < made->tile_map.height(); ++y)
+                if (tile(*made, x, y).type_id != TypeIdConstants::water)
+                    tile(*made, x, y).country_id = tile(*made, x, y).control_id = C::germany;
+        for (int id : {C::germany, C::uk}) {
+            made->country_array.item(id)->activation = Country::at_war;
+            made->country_array.item(id)->initial_units_list.wipe_out();
+        }
+        made->set_axis_turn(true);
+        return made;
+    }
 };
 
 } // namespace qvk::testing

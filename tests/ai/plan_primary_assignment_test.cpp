@@ -46,7 +46,7 @@ TEST_F(PrimaryAssignment, CountsAreRebuiltFromTheMapAndStaleEntriesGo)
     }
     campaign->loop_list.extend(circuit);
 
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(1, 1), offensive.get());
     EXPECT_EQ(plan_at(2, 1), offensive.get());
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {4, 1}, {0, 3}})
@@ -74,7 +74,7 @@ TEST_F(PrimaryAssignment, LandingsAndBuildUpsGetTheNearestSuitableHeadquarters)
     campaign->plan_map.put(other, 2, 1);
     unit(1, 1, C::germany, U::hq);
 
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(1, 1), build_up.get());
     EXPECT_EQ(plan_at(2, 1), other.get());
     EXPECT_EQ(plan_at(3, 1), nullptr);
@@ -83,10 +83,10 @@ TEST_F(PrimaryAssignment, LandingsAndBuildUpsGetTheNearestSuitableHeadquarters)
     // A build-up allowed to take from offensives takes the nearer HQ; one that has an HQ takes no second.
     campaign->plan_map.put(nullptr, 1, 1);
     build_up->steal = 1;
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(2, 1), build_up.get());
     EXPECT_EQ(plan_at(1, 1), nullptr);
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(1, 1), nullptr);
 }
 
@@ -98,7 +98,7 @@ TEST_F(PrimaryAssignment, PlansWithoutUnitsOrOfTheOtherSideGetNoHeadquarters)
     campaign->plan_map.put(british, 8, 1);
     unit(2, 2, C::germany, U::hq);
     unit(9, 2, C::uk, U::hq);
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(2, 2), nullptr);
     EXPECT_EQ(plan_at(9, 2), nullptr);
     EXPECT_EQ(empty->size, 0);
@@ -110,11 +110,11 @@ TEST_F(PrimaryAssignment, AnAmphibiousPlanGetsAnHeadquartersOnlyOnceItHoldsTroop
     auto ship = std::dynamic_pointer_cast<Transport>(unit(1, 0, C::germany, U::amphibious_transport));
     campaign->plan_map.put(landing, 1, 0);
     unit(0, 2, C::germany, U::hq);
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(0, 2), nullptr) << "an empty ship is no troops";
 
     ship->set_unit(fixtures::unit(*campaign->country_array.item(C::germany), U::corps, "Aboard"));
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(0, 2), landing.get());
 }
 
@@ -154,7 +154,7 @@ TEST_F(PrimaryAssignment, SupportUnitsGoToThePlansThatUseThem)
         campaign->plan_map.put(served, 0, 0);
         unit(3, 3, C::germany, U::artillery);
         unit(4, 3, C::germany, U::tactical_bombers);
-        handle_plan_primary_assignment(*window.game, window);
+        handle_plan_primary_assignment(window.game, window);
         EXPECT_EQ(plan_at(3, 3) == served.get(), c.artillery) << c.plan_id;
         EXPECT_EQ(plan_at(4, 3) == served.get(), c.bombers) << c.plan_id;
     }
@@ -175,13 +175,13 @@ TEST_F(PrimaryAssignment, LargerPlansGetTheNearerSupportAndAPlanHoldsOneOfEachTy
     unit(3, 1, C::germany, U::anti_tank); // beside both goals, but the large plan chooses first
     unit(7, 2, C::germany, U::anti_tank);
     unit(1, 1, C::italy, U::anti_tank); // another country
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(3, 1), large.get());
     EXPECT_EQ(plan_at(7, 2), small.get());
     EXPECT_EQ(plan_at(1, 1), nullptr);
 
     unit(3, 2, C::germany, U::anti_tank);
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(3, 2), nullptr) << "each plan has its anti-tank unit already";
 }
 
@@ -198,7 +198,7 @@ TEST_F(PrimaryAssignment, ABuildUpOnANeutralGoalFindsHeadquartersAcrossNeutralLa
     unit(2, 1, C::germany, U::corps);
     campaign->plan_map.put(build_up, 2, 1);
     unit(7, 1, C::germany, U::hq); // beyond the neutral strip
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(7, 1), build_up.get());
     EXPECT_EQ(game().land_connection_map, usual) << "the usual areas are back";
 }
@@ -216,7 +216,7 @@ TEST_F(PrimaryAssignment, SupportMayLeaveAThreatenedTownThatNoEnemyCanReach)
     }
     unit(1, 1, C::germany, U::artillery);
     unit(2, 2, C::germany, U::hq);
-    handle_plan_primary_assignment(*window.game, window);
+    handle_plan_primary_assignment(window.game, window);
     EXPECT_EQ(plan_at(1, 1), build_up.get());
     EXPECT_EQ(plan_at(2, 2), nullptr);
 }

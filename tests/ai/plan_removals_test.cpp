@@ -80,7 +80,7 @@ TEST_F(PlanRemovals, GoalsWonOrLostEndTheirPlans)
         serve(p, 0, 1, U::corps);
         serve(p, 0, 2, U::transport);
         serve(p, 0, 3, U::amphibious_transport);
-        handle_plan_removals(*window.game, window);
+        handle_plan_removals(window.game, window);
         EXPECT_EQ(!listed(p), c.removed) << c.plan_id << " at " << c.goal.first << "," << c.goal.second;
     }
 }
@@ -91,7 +91,7 @@ TEST_F(PlanRemovals, AnOffensiveOnACountryNotAtWarIsOver)
     auto p = healthy(P::offensive);
     serve(p, 0, 1, U::corps);
     campaign->country_array.item(C::uk)->activation = 50;
-    handle_plan_removals(*window.game, window);
+    handle_plan_removals(window.game, window);
     EXPECT_FALSE(listed(p));
 }
 
@@ -115,7 +115,7 @@ TEST_F(PlanRemovals, TheBalanceTestIsStrictAndSkipsAZeroDivisor)
         p->tactical_defence = c.defence;
         p->tactical_threat = c.threat;
         p->cancel_ratio = c.cancel;
-        handle_plan_removals(*window.game, window);
+        handle_plan_removals(window.game, window);
         EXPECT_EQ(!listed(p), c.removed) << c.plan_id << " " << c.defence << "/" << c.threat;
     }
 }
@@ -152,7 +152,7 @@ TEST_F(PlanRemovals, TimeRenewsBuildUpsAndGarrisonsAndEndsOperations)
     serve(offensive, 1, 2, U::corps);
     serve(past, 1, 3, U::corps);
 
-    handle_plan_removals(*window.game, window);
+    handle_plan_removals(window.game, window);
     EXPECT_TRUE(listed(build_up));
     EXPECT_EQ(build_up->turns_passed, 3);
     EXPECT_FLOAT_EQ(build_up->start_ratio, 2.0f);
@@ -188,7 +188,7 @@ TEST_F(PlanRemovals, SizeAndUnitTests)
     unit(3, 0, C::italy, U::partisans);
     campaign->plan_map.put(partisans_offensive, 3, 0);
 
-    handle_plan_removals(*window.game, window);
+    handle_plan_removals(window.game, window);
     EXPECT_TRUE(listed(empty_garrison));
     EXPECT_FALSE(listed(empty_fortify));
     EXPECT_TRUE(listed(shipped_anti_air));
@@ -200,7 +200,7 @@ TEST_F(PlanRemovals, SizeAndUnitTests)
 TEST_F(PlanRemovals, TheOtherSidesPlansAreLeftAlone)
 {
     auto british = plan(C::uk, P::offensive, {{2, 2}}); // no resource, no units: it would fail everything
-    handle_plan_removals(*window.game, window);
+    handle_plan_removals(window.game, window);
     EXPECT_TRUE(listed(british));
 }
 
@@ -214,11 +214,11 @@ TEST_F(PlanRemovals, EachRemovalIsLoggedWithItsReasonUnderTheDate)
     auto no_units = healthy(P::offensive);
     no_units->country_id = C::italy;
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
-    handle_plan_removals(*window.game, window);
+    handle_plan_removals(window.game, window);
     EXPECT_EQ(removals(), "\n05/10/1940\n|O|a Germany:  Offensive -> 7,2\n|U| Italy:  Offensive -> 6,1\n");
     EXPECT_TRUE(listed(kept));
 
-    handle_plan_removals(*window.game, window); // nothing more to remove: nothing more written
+    handle_plan_removals(window.game, window); // nothing more to remove: nothing more written
     EXPECT_EQ(removals(), "\n05/10/1940\n|O|a Germany:  Offensive -> 7,2\n|U| Italy:  Offensive -> 6,1\n");
 }
 
@@ -228,7 +228,7 @@ TEST_F(PlanRemovals, WithoutDebugLogsOrAComputerPlayerNothingIsWritten)
         window.debug_logs = logs;
         game().options->ai = !logs;
         auto no_goal = healthy(P::offensive, {7, 2});
-        handle_plan_removals(*window.game, window);
+        handle_plan_removals(window.game, window);
         EXPECT_FALSE(listed(no_goal));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.native() / "DEBUGLOGS" / "planning.log"));

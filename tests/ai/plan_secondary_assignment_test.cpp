@@ -40,7 +40,7 @@ TEST_F(SecondaryAssignment, UnplannedUnitsAttackTheNearestEnemyTownOrHoldTheirOw
     campaign->country_array.item(C::italy)->alignment = PoliticalAlignmentConstants::axis;
     campaign->country_array.item(C::italy)->activation = 50;
 
-    handle_plan_secondary_assignment(*window.game);
+    handle_plan_secondary_assignment(window.game);
     const PlanEvent* attack = listed(C::germany, P::offensive, 7, 1);
     const PlanEvent* defence = listed(C::germany, P::defensive, 1, 1);
     ASSERT_NE(attack, nullptr);
@@ -69,7 +69,7 @@ TEST_F(SecondaryAssignment, TownsWithABuildUpOrAFullOffensiveArePassedOver)
     full->size = 10; // a major's town wants no more than ten
     full->start_ratio = 1.0f;
     unit(4, 1, C::germany, U::corps);
-    handle_plan_secondary_assignment(*window.game);
+    handle_plan_secondary_assignment(window.game);
     ASSERT_NE(listed(C::germany, P::offensive, 8, 2), nullptr);
     EXPECT_EQ(plan_at(4, 1), listed(C::germany, P::offensive, 8, 2));
     EXPECT_EQ(full->size, 10);
@@ -102,7 +102,7 @@ TEST_F(SecondaryAssignment, AnOffensiveBelowItsOwnersLimitIsJoined)
         target->start_ratio = 1.0f;
         if (!campaign->unit_map.item(4, 1)) unit(4, 1, C::germany, U::corps);
         campaign->plan_map.put(nullptr, 4, 1);
-        handle_plan_secondary_assignment(*window.game);
+        handle_plan_secondary_assignment(window.game);
         EXPECT_EQ(plan_at(4, 1) == target.get(), c.joined) << c.owner << " " << c.size;
         owner.surrendered = false;
     }
@@ -111,7 +111,7 @@ TEST_F(SecondaryAssignment, AnOffensiveBelowItsOwnersLimitIsJoined)
 TEST_F(SecondaryAssignment, NoTownNoPlan)
 {
     unit(4, 1, C::germany, U::corps);
-    handle_plan_secondary_assignment(*window.game);
+    handle_plan_secondary_assignment(window.game);
     EXPECT_EQ(plan_at(4, 1), nullptr);
     EXPECT_TRUE(campaign->plan_event_list.is_empty());
 }
@@ -126,7 +126,7 @@ TEST_F(SecondaryAssignment, OffensivesGetTheNearestFreeHeadquartersAndSupportOfT
     unit(1, 2, C::germany, U::hq);
     unit(2, 2, C::germany, U::artillery);
     unit(1, 0, C::germany, U::artillery);
-    handle_plan_secondary_assignment(*window.game);
+    handle_plan_secondary_assignment(window.game);
     const PlanEvent* attack = listed(C::germany, P::offensive, 7, 1);
     ASSERT_NE(attack, nullptr);
     // One HQ when it has none, then one more by the pass that serves whatever it holds; the same for support.
@@ -147,7 +147,7 @@ TEST_F(SecondaryAssignment, AHeadquartersInADangerousTownStays)
     unit(4, 2, C::germany, U::hq);
     town(3, 0, R::port);
     unit(3, 0, C::germany, U::hq);
-    handle_plan_secondary_assignment(*window.game);
+    handle_plan_secondary_assignment(window.game);
     const PlanEvent* attack = listed(C::germany, P::offensive, 7, 1);
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(plan_at(4, 2), nullptr);
@@ -170,7 +170,7 @@ TEST_F(SecondaryAssignment, NewPlansAreFinishedOnceAndTheirRatiosFollowTheirKind
         p->tactical_threat = c.threat;
         auto finished = plan(C::uk, c.plan_id, {{8, 1}});
         finished->start_ratio = 7.0f;
-        handle_plan_secondary_assignment(*window.game);
+        handle_plan_secondary_assignment(window.game);
         EXPECT_FLOAT_EQ(p->start_ratio, c.start) << c.plan_id;
         EXPECT_FLOAT_EQ(p->cancel_ratio, c.cancel) << c.plan_id;
         EXPECT_EQ(p->length, c.plan_id == P::offensive ? 5 : 3);

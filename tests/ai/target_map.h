@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/striking_view.h"
+#include "ai/unwatched_pass_view.h"
 #include "events/plan_event.h"
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
@@ -59,8 +59,8 @@ public:
         striking.emplace(g);
         return g;
     }
-    StrikingView& view() { return *striking; }
-    const StrikingView& view() const { return *striking; }
+    UnwatchedPassView& view() { return *striking; }
+    const UnwatchedPassView& view() const { return *striking; }
     template <class Window>
     Game& play_in(Window& window)
     {
@@ -182,7 +182,7 @@ public:
 private:
     std::unique_ptr<Game> made;
     Game* played = nullptr;
-    std::optional<StrikingView> striking;
+    std::optional<UnwatchedPassView> striking;
 };
 
 inline PositionValueList cells_at(std::initializer_list<std::pair<int, int>> cells)

@@ -1,6 +1,7 @@
 // The view of the computer's passes over the core alone: the unwatched game's view, whose strikes cost what
-// the test says in place of the rules' dice, which writes down the working lines and reads its texts from a
-// table (a key without a text reads as empty). No window takes part.
+// the test says in place of the rules' dice, which writes down the working lines, the enemies that showed
+// themselves and the news of the passes, and reads its texts from a table (a key without a text reads as
+// empty). No window takes part.
 #pragma once
 
 #include <algorithm>
@@ -10,18 +11,20 @@
 #include <string_view>
 #include <vector>
 
+#include "events/plan_event.h"
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "model/unit.h"
 #include "rules/game.h"
+#include "rules/turn/debug_logs.h"
 #include "rules/unwatched_view.h"
 #include "support/localization_text.h"
 
 namespace qvk::testing {
 
-class StrikingView : public UnwatchedView {
+class UnwatchedPassView : public UnwatchedView {
 public:
-    explicit StrikingView(Game& game) : UnwatchedView(game, no_texts()) { ai_turn = true; }
+    explicit UnwatchedPassView(Game& game) : UnwatchedView(game, no_texts()) { ai_turn = true; }
 
     std::map<std::string, std::string, std::less<>> texts = {{"#THINKING=", "Thinking"},
                                                              {"#COMBAT=", "Combat "},
@@ -33,6 +36,8 @@ public:
                                                              {"#STRATEGIC_BOMBERS=", "Strategic Bombers"}};
     std::vector<std::string> lines;    // the working lines, in order
     std::vector<MapPosition> contacts; // the hidden enemies that showed themselves, in order
+    std::vector<std::string> news;     // the scripted events and the declarations of war announced, in order
+    bool debug_logs = false;           // the planning log is written (when the game's options allow it)
     // What a strike does, in place of the rules' resolution; none leaves the strengths as they are.
     std::function<void(const MapPosition& attacker, const MapPosition& defender)> strike;
     int strikes_resolved = 0;
@@ -61,7 +66,18 @@ public:
         const auto text = texts.find(key);
         return text == texts.end() ? std::string() : text->second;
     }
+    bool pass_debug_logging() const override { return debug_logging(game, debug_logs); }
     void pass_working_line(const std::string& text) override { lines.push_back(text); }
+    void pass_script_event(const std::string& popup, int32_t country_id) override
+    {
+        if (!popup.empty()) news.push_back(popup + " flag " + std::to_string(country_id));
+        UnwatchedView::pass_script_event(popup, country_id);
+    }
+    void pass_declaration_of_war(const PlanEvent& plan, int32_t target_id) override
+    {
+        news.push_back("war " + std::to_string(plan.country_id) + " on " + std::to_string(target_id));
+        UnwatchedView::pass_declaration_of_war(plan, target_id);
+    }
     void pass_contact_shown(const MapPosition& hidden, const std::string&, int32_t) override
     {
         contacts.push_back(hidden);
