@@ -2,12 +2,17 @@
 // the pictures are kept in build/screens/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "fixtures/build_folders.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
+#include "model/tile.h"
+#include "model/weather.h"
 #include "platform/png_io.h"
+#include "support/country_ids.h"
 #include "window/game_draw_window.h"
 #include "window/surface_table.h"
 
@@ -143,6 +148,62 @@ TEST_F(MapScreen, HidingUnitsChangesTheirTilesOnly)
     window.draw_map_layers_on_map_surface();
     const BitmapPtr without = shown_map();
     EXPECT_NE(with_units->pixels(), without->pixels());
+}
+
+// The frozen sea's and the ground's weather borders lead toward an iced or a muddy zone: with the zone under
+// the view's middle iced (or muddy) and every other one temperate and clear, the pass draws there; with every
+// zone clear, it draws nothing.
+TEST_F(MapScreen, AWeatherBorderPassDrawsTowardAnIcedOrMuddyZoneAndNothingWhenNoneIs)
+{
+    window.game->options->weather = true;
+    Campaign& c = *window.game->campaign;
+    c.season = Season::summer;
+    // Two land tiles, one above the other, of two zones: the view is centred on them, the lower one's zone
+    // takes the weather.
+    const auto zone_of = [&](int32_t x, int32_t y) {
+        const Tile* t = c.tile_map.item(x, y).get();
+        const int32_t z = c.weather_map.item(x, y);
+        return t && t->country_id != CountryIdConstants::sea && c.weather_zone_list.valid_index(z) ? z : 0;
+    };
+    std::optional<MapPosition> edge;
+    for (int32_t y = 8; y + 9 < c.tile_map.height() && !edge; ++y)
+        for (int32_t x = 16; x + 16 < c.tile_map.width() && !edge; ++x)
+            if (zone_of(x, y) && zone_of(x, y + 1) && zone_of(x, y) != zone_of(x, y + 1)) edge = MapPosition(x, y);
+    ASSERT_TRUE(edge) << "two zones meet on land";
+    window.center_map_on_map_position(*edge, false);
+    const int32_t middle = zone_of(edge->x, edge->y + 1);
+    struct Case {
+        const char* name;
+        void (GameDrawWindow::*pass)();
+        Climate climate;
+        GroundState ground;
+        SeaState sea;
+    };
+    const Case cases[] = {
+        {"frozen sea", &GameDrawWindow::draw_frozen_sea_border_on_map_surface, Climate::frozen, GroundState::clear,
+         SeaState::ice},
+        {"mud", &GameDrawWindow::draw_primary_weather_border_on_map_surface, Climate::temperate, GroundState::mud,
+         SeaState::calm},
+    };
+    for (const Case& k : cases)
+        for (const bool weather_there : {true, false}) {
+            for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i) {
+                Weather& zone = *c.weather_zone_list.i_th(i);
+                const bool changed = weather_there && i == middle;
+                zone.zone = changed ? k.climate : Climate::temperate;
+                zone.primary = changed ? k.ground : GroundState::clear;
+                zone.sea = changed ? k.sea : SeaState::calm;
+            }
+            constexpr ColorRef backdrop = 0x00123456;
+            window.map_surface->blt_color_fill(window.map_surface->bounds(), backdrop);
+            (window.*k.pass)();
+            const auto pixels = window.map_surface->bitmap()->pixels();
+            const auto drawn = std::count_if(pixels.begin(), pixels.end(), [](ColorRef p) { return p != backdrop; });
+            if (weather_there)
+                EXPECT_GT(drawn, 0) << k.name;
+            else
+                EXPECT_EQ(drawn, 0) << k.name << " nowhere";
+        }
 }
 
 } // namespace map_screen_test

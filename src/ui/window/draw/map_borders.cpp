@@ -77,6 +77,16 @@ constexpr Corner ice_corners[] = {
     {-2, 0, {18, 19, 10, 11, 12, 13}, 24}, // west
 };
 
+// Whether any of the campaign's weather zones passes `test`: a border pass whose borders all lead toward such
+// a zone draws nothing while none does (most of the year no zone is iced or muddy).
+template <class Test>
+bool any_weather_zone(const Campaign& c, Test&& test)
+{
+    for (int32_t i = 1; i <= c.weather_zone_list.count(); ++i)
+        if (test(c.weather_zone_list.i_th(i).get())) return true;
+    return false;
+}
+
 } // namespace
 
 template <class Visit>
@@ -136,6 +146,9 @@ void GameDrawWindow::draw_weather_zone_border_on_map_surface()
 void GameDrawWindow::draw_primary_weather_border_on_map_surface()
 {
     guarded_window(*this, "draw_primary_weather_border_on_map_surface", [&] {
+        // Every border leads toward a zone whose ground is not clear.
+        if (!any_weather_zone(*game->campaign, [](const Weather* w) { return w && w->primary != GroundState::clear; }))
+            return;
         draw_land_weather_borders([](const Weather* own, const Weather* n) -> std::optional<int32_t> {
             if (!own || !n) return std::nullopt;
             if ((own->zone == Climate::temperate && own->primary == GroundState::clear &&
@@ -150,12 +163,15 @@ void GameDrawWindow::draw_primary_weather_border_on_map_surface()
 void GameDrawWindow::draw_frozen_sea_border_on_map_surface()
 {
     guarded_window(*this, "draw_frozen_sea_border_on_map_surface", [&] {
-        const bool winter = game->campaign->season == Season::winter;
+        const Campaign& c = *game->campaign;
+        const bool winter = c.season == Season::winter;
+        const auto iced = [&](const Weather* w) {
+            return w && w->zone == Climate::frozen && (winter || w->sea == SeaState::ice);
+        };
+        if (!any_weather_zone(c, iced)) return;
         auto iced_toward = [&](int32_t x, int32_t y, const MapPosition& n) {
             const Weather* own = weather_zone_at(x, y);
-            const Weather* other = weather_zone_at(n.x, n.y);
-            return (!own || own->zone != Climate::frozen) && other && other->zone == Climate::frozen &&
-                   (winter || other->sea == SeaState::ice);
+            return (!own || own->zone != Climate::frozen) && iced(weather_zone_at(n.x, n.y));
         };
         walk_visible_tiles([&](int32_t x, int32_t y, const Tile& t) {
             for (Edge e : walked_edges) {
