@@ -70,7 +70,7 @@ TEST(Fortification, AnEngineerOnItsSiteStartsUnlessAnEnemyAtWarStandsBesideIt)
         t.fortify(site, site.x, site.y);
         c.set_up(t);
 
-        animate_fortification(*t.window.game, t.window.pass_context, t.window);
+        animate_fortification(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(t.where(engineer), site) << c.what;
         ASSERT_EQ(engineer->fortification_start_date != nullptr, c.starts) << c.what;
@@ -87,7 +87,7 @@ TEST(Fortification, AnEngineerOnItsWayGoesToTheSiteAndStartsOnArrival)
     auto engineer = t.engineers(4, 4);
     auto plan = t.fortify(site, 4, 4);
 
-    animate_fortification(*t.window.game, t.window.pass_context, t.window);
+    animate_fortification(t.window.game, t.window.pass_context, t.window);
 
     EXPECT_EQ(t.where(engineer), site);
     ASSERT_TRUE(engineer->fortification_start_date);
@@ -106,7 +106,7 @@ TEST(Fortification, AFarEngineerGetsNearerWithItsPlanAndABuildingOneStays)
     t.fortify(MapPosition(10, 8), 3, 8);
     building->set_fortification_start_date(std::make_shared<Date>(t.campaign->date));
 
-    animate_fortification(*t.window.game, t.window.pass_context, t.window);
+    animate_fortification(t.window.game, t.window.pass_context, t.window);
 
     const MapPosition end = t.where(far);
     EXPECT_LT(t.distance(end, MapPosition(14, 8)), t.distance(MapPosition(1, 1), MapPosition(14, 8)));

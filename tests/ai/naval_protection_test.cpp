@@ -42,7 +42,7 @@ struct Harbour : Reorganization {
 
     Harbour() : Reorganization(drawn_campaign(coast_and_sea))
     {
-        window.game->calculate_naval_connection_map(true);
+        window.game.calculate_naval_connection_map(true);
         port(portsmouth, "Portsmouth");
         window.texts = {{"#THINKING=", "Thinking"},   {"#PROTECTIVE_MOVEMENT=", "Protective"},
                         {"#UNLOAD=", "Unload"},       {"#COMBAT=", "Combat"},
@@ -51,10 +51,10 @@ struct Harbour : Reorganization {
     void port(const MapPosition& p, const std::string& name)
     {
         place_resource(*campaign, p.x, p.y, R::port, T::land_and_water, 5)->name = name;
-        window.game->calculate_naval_connection_map(true);
+        window.game.calculate_naval_connection_map(true);
     }
-    void run() { animate_protective_movement_of_naval_units(*window.game, window.pass_context, window); }
-    Game& rules() { return *window.game; }
+    void run() { animate_protective_movement_of_naval_units(window.game, window.pass_context, window); }
+    Game& rules() { return window.game; }
     // A transport of the side at the position with a British corps aboard.
     std::shared_ptr<Transport> loaded(int x, int y, int kind = U::transport)
     {
@@ -73,7 +73,7 @@ struct Harbour : Reorganization {
     std::vector<MapPosition> quay() const
     {
         std::vector<MapPosition> tiles;
-        for (const auto& p : window.game->adjacent_empty_tile_list(portsmouth, T::water, T::land, false))
+        for (const auto& p : window.game.adjacent_empty_tile_list(portsmouth, T::water, T::land, false))
             tiles.push_back(*p);
         return tiles;
     }
@@ -237,7 +237,7 @@ TEST(NavalProtection, ALoadedTransportInPortLandsItsTroopsBesideIt)
          false},
         {"the port is iced",
          [](Harbour& m) {
-             m.window.game->options->weather = true;
+             m.window.game.options->weather = true;
              auto zone = std::make_shared<Weather>();
              zone->sea = SeaState::ice;
              m.campaign->weather_zone_list.extend(zone);
@@ -293,7 +293,7 @@ TEST(NavalProtection, TroopsAroundTheQuayMakeRoomForALanding)
         for (const MapPosition& p : quay)
             ring.push_back(place_unit(*map.campaign, p.x, p.y, C::uk, ring.empty() ? c.first_kind : U::corps));
         map.campaign->rebasing = c.rebasing;
-        map.window.game->options->weather = true;
+        map.window.game.options->weather = true;
         auto zone = std::make_shared<Weather>();
         zone->secondary = c.sky;
         map.campaign->weather_zone_list.extend(zone);

@@ -33,7 +33,7 @@ const std::vector<std::string> coast_and_sea = {
 struct NavalMap : Reorganization {
     NavalMap() : Reorganization(testing::drawn_campaign(coast_and_sea))
     {
-        window.game->calculate_naval_connection_map(true);
+        window.game.calculate_naval_connection_map(true);
         place_resource(*campaign, 13, 1, R::port, TypeIdConstants::land_and_water, 5)->name = "Portsmouth";
     }
 };
@@ -80,7 +80,7 @@ TEST(NavalReorganization, ShipsSailForASafePortOrTheirPlansGoal)
             t.assign(plan, start.x, start.y);
         }
 
-        handle_naval_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_naval_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         const std::vector<std::string> expected =
             c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
@@ -116,10 +116,10 @@ TEST(NavalReorganization, TransportsAndSpentShipsAreNoCandidatesAndTheDotsCountT
     auto first = t.ours(3, 6, U::cruiser);
     auto second = t.ours(4, 7, U::carrier);
 
-    handle_naval_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+    handle_naval_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
     std::vector<std::string> dots;
-    for (const std::string& line : t.window.working_lines)
+    for (const std::string& line : t.window.lines)
         if (line.rfind("Thinking", 0) == 0) dots.push_back(line);
     EXPECT_EQ(dots, (std::vector<std::string>{"Thinking...", "Thinking.", "Thinking.."}));
     EXPECT_EQ(t.move_lines().size(), 2u);

@@ -57,14 +57,14 @@ struct Front : Reorganization {
     int attacks() const
     {
         int n = 0;
-        for (const std::string& line : window.working_lines) n += line.rfind("Combat(", 0) == 0;
+        for (const std::string& line : window.lines) n += line.rfind("Combat(", 0) == 0;
         return n;
     }
     // Whether the unit, where it stands, has a target it would choose.
     bool target_in_reach(const std::shared_ptr<Unit>& unit)
     {
         const MapPosition at = where(unit);
-        Game& game = *window.game;
+        Game& game = window.game;
         return game.calculate_weakest_attackable_enemy_position(at, game.calculate_unit_strike_range_list(at), true) !=
                nullptr;
     }
@@ -91,7 +91,7 @@ TEST(ReorganizationAttacks, ALandUnitThatEndsItsMoveWithinReachOfTheEnemyAttacks
         t.assign(plan, 4, 4);
         if (!c.at_war) t.uk().activation = 50;
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         const MapPosition end = t.where(unit);
         ASSERT_FALSE(end == MapPosition(4, 4)) << "type " << c.type;
@@ -116,7 +116,7 @@ TEST(ReorganizationAttacks, AWarshipAttacksFromWhereItsMoveEndsWhenItsCountryIsA
 {
     for (bool at_war : {true, false}) {
         Front t(testing::drawn_campaign(coast_and_sea));
-        t.window.game->calculate_naval_connection_map(true);
+        t.window.game.calculate_naval_connection_map(true);
         const MapPosition goal(12, 5);
         auto enemy = t.german(goal.x, goal.y, U::transport);
         auto ship = t.briton(4, 5, U::cruiser);
@@ -124,7 +124,7 @@ TEST(ReorganizationAttacks, AWarshipAttacksFromWhereItsMoveEndsWhenItsCountryIsA
         t.assign(t.plan(P::offensive, {goal}), 4, 5);
         if (!at_war) t.uk().activation = 50;
 
-        handle_naval_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_naval_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         ASSERT_FALSE(t.where(ship) == MapPosition(4, 5)) << "at war " << at_war;
         EXPECT_EQ(t.attacks(), at_war ? 1 : 0) << "at war " << at_war;
@@ -146,7 +146,7 @@ TEST(ReorganizationAttacks, AnEngineerFightsWhereItsMoveEndsAndStartsBuildingOnc
         t.assign(plan, 4, 4);
         if (!at_war) t.uk().activation = 50;
 
-        animate_fortification(*t.window.game, t.window.pass_context, t.window);
+        animate_fortification(t.window.game, t.window.pass_context, t.window);
 
         ASSERT_EQ(t.where(engineer), site) << "at war " << at_war;
         EXPECT_EQ(t.attacks(), at_war ? 1 : 0) << "at war " << at_war;

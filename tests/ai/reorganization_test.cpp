@@ -74,13 +74,13 @@ TEST(LandReorganization, OnlyLandUnitsFreeToMoveAreMoved)
         {"a corps on a city the enemy threatens by land",
          [](Reorganization& t, const std::shared_ptr<Unit>&) {
              place_resource(*t.campaign, 2, 4, R::city);
-             t.window.game->sorted_threatened_city_by_land_list.extend(MapPosition(2, 4));
+             t.window.game.sorted_threatened_city_by_land_list.extend(MapPosition(2, 4));
          },
          U::corps, false},
         {"a corps on an oil field the enemy threatens",
          [](Reorganization& t, const std::shared_ptr<Unit>&) {
              place_resource(*t.campaign, 2, 4, R::oil);
-             t.window.game->sorted_threatened_city_by_land_list.extend(MapPosition(2, 4));
+             t.window.game.sorted_threatened_city_by_land_list.extend(MapPosition(2, 4));
          },
          U::corps, true},
     };
@@ -91,7 +91,7 @@ TEST(LandReorganization, OnlyLandUnitsFreeToMoveAreMoved)
         c.set_up(t, unit);
         const int points = unit->action_points;
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(!(t.where(unit) == MapPosition(2, 4)), c.moves) << c.what;
         EXPECT_EQ(unit->action_points, c.moves ? 0 : points) << c.what;
@@ -122,7 +122,7 @@ TEST(LandReorganization, IdleUnitsSeekTheEnemyWhenStrongAndAtWarAndATownOtherwis
         unit->strength = c.strength;
         if (!c.at_war) t.uk().activation = 50;
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(t.move_lines(), std::vector<std::string>{c.expected}) << c.what;
         const MapPosition goal = c.expected.back() == ')' ? MapPosition(10, 4) : MapPosition(2, 8);
@@ -157,7 +157,7 @@ TEST(LandReorganization, PlanMembersGoWhereTheirPlanWantsThem)
         auto p = t.plan(c.kind, {goal});
         t.assign(p, 2, 4);
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         const std::vector<std::string> expected =
             c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
@@ -191,11 +191,11 @@ TEST(LandReorganization, ADefensivePlanMayGiveUpAFortressButNeverATownToGuardACa
         place_resource(*t.campaign, 10, 4, c.goal_is_capital ? R::capital : R::city);
         if (c.goal_is_capital) t.uk().capitals_list.extend(std::make_shared<MapPosition>(goal));
         place_resource(*t.campaign, 2, 4, c.resource);
-        t.window.game->sorted_threatened_city_by_land_list.extend(MapPosition(2, 4));
+        t.window.game.sorted_threatened_city_by_land_list.extend(MapPosition(2, 4));
         auto unit = t.ours(2, 4, U::corps);
         t.assign(t.plan(P::defensive, {goal}), 2, 4);
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(!(t.where(unit) == MapPosition(2, 4)), c.moves) << c.what;
     }
@@ -209,7 +209,7 @@ public:
     // a row.
     explicit ParatroopDrop(std::vector<int> sea_rows = {14}) : Reorganization(testing::drawn_campaign(rows(sea_rows)))
     {
-        window.game->calculate_naval_connection_map(true);
+        window.game.calculate_naval_connection_map(true);
     }
     static std::vector<std::string> rows(const std::vector<int>& sea_rows)
     {
@@ -228,7 +228,7 @@ public:
     // A zone of the sky over the tile.
     void sky(int x, int y, Sky secondary)
     {
-        window.game->options->weather = true;
+        window.game.options->weather = true;
         auto zone = std::make_shared<Weather>();
         zone->secondary = secondary;
         campaign->weather_zone_list.extend(zone);
@@ -259,7 +259,7 @@ TEST(ParatroopPreparation, ParatroopsFarFromAnOffensiveGoalAreReadiedToDropOnIt)
         auto unit = t.paratroops(2, 2, 2, 8);
         auto p = t.plan(c.kind, {c.goal}, c.plan_country);
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, c.prepared) << c.what;
         if (c.prepared) {
@@ -279,11 +279,11 @@ TEST(ParatroopPreparation, TheWalkingDistanceMustExceedTheActionPointsByMoreThan
         ParatroopDrop t;
         auto unit = t.paratroops(2, 2, 5, 10);
         const MapPosition goal(2, 2 + distance);
-        ASSERT_FLOAT_EQ(t.window.game->calculate_distance_between_land_positions(MapPosition(2, 2), goal, true, false),
+        ASSERT_FLOAT_EQ(t.window.game.calculate_distance_between_land_positions(MapPosition(2, 2), goal, true, false),
                         float(distance));
         t.plan(P::offensive, {goal});
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, distance == 7) << "goal at land distance " << distance;
     }
@@ -310,7 +310,7 @@ TEST(ParatroopPreparation, AGoalInAnotherLandIsFarAtAnyDistanceAndBadWeatherHalv
         ASSERT_FLOAT_EQ(t.distance(MapPosition(2, 12), goal), 3.0f);
         t.plan(P::offensive, {goal});
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, c.prepared) << "opr " << c.opr << " sky " << sky_index(c.sky);
         EXPECT_EQ(unit->action_points, c.prepared ? 0 : 3) << "opr " << c.opr << " sky " << sky_index(c.sky);
@@ -345,7 +345,7 @@ TEST(ParatroopPreparation, AnOccupiedLandingGoalIsDroppedOnWithAboutHalfThePlans
             t.assign(p, at.x, at.y);
         }
 
-        handle_land_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_land_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         EXPECT_EQ(unit->prepared, c.prepared) << c.kind << ": " << c.ready << " ready, " << c.idle << " idle";
         EXPECT_EQ(t.campaign->plan_map.item(2, 2), c.prepared ? p : nullptr) << c.kind << ": " << c.ready;
@@ -387,7 +387,7 @@ TEST(AirRebasing, AircraftRebaseTowardsWhatTheirPlanOrTheWarAsksOf)
         unit->strength = c.strength;
         if (c.kind >= 0) t.assign(t.plan(c.kind, {goal}), 2, 4);
 
-        handle_air_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+        handle_air_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
         const MapPosition end = t.where(unit);
         EXPECT_EQ(!(end == MapPosition(2, 4)), c.moves) << c.what;
@@ -404,11 +404,11 @@ TEST(AirRebasing, AGoalAlreadyWithinStrikeRangeKeepsABuildUpsAircraftWhereItIs)
     AirReorganization t;
     auto unit = t.ours(2, 4, U::air_fleet);
     unit->combat_target_info->sr = 3;
-    const PositionValueList covered = t.window.game->calculate_worst_case_air_unit_strike_range_list(MapPosition(2, 4));
+    const PositionValueList covered = t.window.game.calculate_worst_case_air_unit_strike_range_list(MapPosition(2, 4));
     ASSERT_FALSE(covered.is_empty());
     t.assign(t.plan(P::build_up_offensive, {covered.last()}), 2, 4);
 
-    handle_air_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+    handle_air_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
     EXPECT_EQ(t.where(unit), MapPosition(2, 4));
     EXPECT_EQ(unit->action_points, 3);
@@ -417,7 +417,7 @@ TEST(AirRebasing, AGoalAlreadyWithinStrikeRangeKeepsABuildUpsAircraftWhereItIs)
 TEST(AirRebasing, LandUnitsAndAircraftUnderABadSkyStay)
 {
     AirReorganization t;
-    t.window.game->options->weather = true;
+    t.window.game.options->weather = true;
     auto zone = std::make_shared<Weather>();
     zone->secondary = Sky::sandstorms;
     t.campaign->weather_zone_list.extend(zone);
@@ -426,7 +426,7 @@ TEST(AirRebasing, LandUnitsAndAircraftUnderABadSkyStay)
     auto corps = t.ours(2, 6, U::corps);
     place_unit(*t.campaign, 14, 4, C::germany, U::corps);
 
-    handle_air_unit_reorganization(*t.window.game, t.window.pass_context, t.window);
+    handle_air_unit_reorganization(t.window.game, t.window.pass_context, t.window);
 
     EXPECT_EQ(t.where(grounded), MapPosition(2, 4));
     EXPECT_EQ(t.where(corps), MapPosition(2, 6));
