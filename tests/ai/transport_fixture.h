@@ -1,5 +1,6 @@
-// The little seas of the transport and fleet tests: a British coast in play for the Allies, the window that
-// writes down its working lines, and helpers to put plans, routes and ships on the map.
+// The little seas of the transport and fleet tests: a British coast in play for the Allies, played by the
+// computer on the core alone with a view that writes down its working lines, and helpers to put plans,
+// routes and ships on the map.
 #pragma once
 
 #include <algorithm>
@@ -8,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "animation/animation_window.h"
+#include "ai/unwatched_pass_view.h"
 #include "events/plan_event.h"
+#include "fixtures/rules_game.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "model/land_unit.h"
@@ -25,21 +27,10 @@
 
 namespace qvk::testing {
 
-// The animation window that also keeps every working line it was asked to draw.
-class TransportWindow : public AnimationWindow {
-public:
-    std::vector<std::string> working_lines;
-    void draw_working_text_to_screen(const std::string& text) override { working_lines.push_back(text); }
-    bool drew(const std::string& line) const
-    {
-        return std::find(working_lines.begin(), working_lines.end(), line) != working_lines.end();
-    }
-};
-
 class TransportFixture {
 public:
     // Sets the game on the drawn map with the Allies to move: a voyage costs 20 % of a unit's cost (less
-    // infrastructure, none researched), the campaign allows both kinds of transport, and the window's
+    // infrastructure, none researched), the campaign allows both kinds of transport, and the game's
     // templates make transports.
     void set_map(const std::vector<std::string>& rows)
     {
@@ -51,27 +42,32 @@ public:
         for (int id = 0; id <= CountryIdConstants::highest_id; ++id)
             if (auto& country = campaign->country_array.item(id); country && country->research)
                 country->research->level_array.put(0, ResearchConstants::infrastructure);
-        window.texts = {{"#THINKING=", "Thinking"},
-                        {"#TRANSPORT=", "Transport"},
-                        {"#NAVAL=", "Naval"},
-                        {"#UNLOAD=", "Unload"},
-                        {"#COMBAT=", "Combat"},
-                        {"#CORPS=", "Corps"},
-                        {"#AMPHIBIOUS_TRANSPORT=", "Amphibious Transport"},
-                        {"#DESTROYER=", "Destroyer"},
-                        {"#BATTLESHIP=", "Battleship"},
-                        {"#PORT=", "Port"},
-                        {"#CITY=", "City"}};
-        testing::set_map(window, campaign);
+        rules = fixtures::game_of(campaign);
+        window.emplace(*rules);
+        window->texts = {{"#THINKING=", "Thinking"},
+                         {"#TRANSPORT=", "Transport"},
+                         {"#NAVAL=", "Naval"},
+                         {"#UNLOAD=", "Unload"},
+                         {"#COMBAT=", "Combat"},
+                         {"#CORPS=", "Corps"},
+                         {"#AMPHIBIOUS_TRANSPORT=", "Amphibious Transport"},
+                         {"#DESTROYER=", "Destroyer"},
+                         {"#BATTLESHIP=", "Battleship"},
+                         {"#PORT=", "Port"},
+                         {"#CITY=", "City"}};
         auto pictures = std::make_shared<SpriteDataList>();
         for (int n = 1; n <= 45; ++n)
             pictures->extend(new_unit_of_type(n == 41   ? UnitIdConstants::transport
                                               : n == 42 ? UnitIdConstants::amphibious_transport
                                                         : UnitIdConstants::corps));
-        window.game->unit_sprite_data_list = pictures;
+        rules->unit_sprite_data_list = pictures;
     }
 
-    Game& game() { return *window.game; }
+    Game& game() { return *rules; }
+    bool drew(const std::string& line) const
+    {
+        return std::find(window->lines.begin(), window->lines.end(), line) != window->lines.end();
+    }
     Country& country(int id) { return *campaign->country_array.item(id); }
     Unit* at(int x, int y) { return campaign->unit_map.item(x, y).get(); }
     std::shared_ptr<PlanEvent> plan_at(int x, int y) { return campaign->plan_map.item(x, y); }
@@ -133,7 +129,8 @@ public:
     }
 
     std::shared_ptr<Campaign> campaign;
-    TransportWindow window;
+    std::unique_ptr<Game> rules;
+    std::optional<UnwatchedPassView> window; // the view of the passes, once the map is set
 };
 
 } // namespace qvk::testing

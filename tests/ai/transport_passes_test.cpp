@@ -70,7 +70,7 @@ class TransportLoading : public ::testing::Test, public LoadingCoast {};
 TEST_F(TransportLoading, ALandUnitBoardsAnAmphibiousTransportInAFreePortAndTakesItsPlanAlong)
 {
     auto unit = corps(amphibious);
-    animate_amphibious_transport(*window.game, window.pass_context, window);
+    animate_amphibious_transport(window->game, window->pass_context, *window);
     Transport* ship = boarded(unit);
     ASSERT_TRUE(ship);
     EXPECT_EQ(boarded_at, MapPosition(2, 1)) << "a free port takes the transport, before the sea beside it";
@@ -81,28 +81,28 @@ TEST_F(TransportLoading, ALandUnitBoardsAnAmphibiousTransportInAFreePortAndTakes
     EXPECT_EQ(route_at(2, 1), (std::vector<std::pair<int, int>>{{0, 3}, {4, 2}}));
     EXPECT_NE(campaign->waypoint_map.item(2, 1)->first(), amphibious->goal_position_list.first())
         << "the route is the transport's own copy of the goals";
-    EXPECT_EQ(window.working_lines.front(), "Thinking...");
-    EXPECT_TRUE(window.drew("Transport(1): Unit -> "));
+    EXPECT_EQ(window->lines.front(), "Thinking...");
+    EXPECT_TRUE(drew("Transport(1): Unit -> "));
     EXPECT_EQ(country(C::uk).mpp, 100 + C::uk) << "boarding is not paid for here";
 }
 
 TEST_F(TransportLoading, TheSeaTransportPassTakesTransportPlansOnTheSeaOfTheirFirstGoal)
 {
     auto unit = corps(transport);
-    animate_amphibious_transport(*window.game, window.pass_context, window);
+    animate_amphibious_transport(window->game, window->pass_context, *window);
     EXPECT_FALSE(boarded(unit)) << "not a plan of amphibious transports";
-    animate_sea_transport(*window.game, window.pass_context, window);
+    animate_sea_transport(window->game, window->pass_context, *window);
     Transport* ship = boarded(unit);
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->id, U::transport);
-    EXPECT_TRUE(window.drew("Transport(2): Unit -> "));
+    EXPECT_TRUE(drew("Transport(2): Unit -> "));
 }
 
 TEST_F(TransportLoading, ABoardingTheReplayRefusesLeavesTheUnitAshoreWithItsPlan)
 {
     auto unit = corps(amphibious);
-    window.game->unit_sprite_data_list = nullptr; // no transport to make it from
-    animate_amphibious_transport(*window.game, window.pass_context, window);
+    window->game.unit_sprite_data_list = nullptr; // no transport to make it from
+    animate_amphibious_transport(window->game, window->pass_context, *window);
     EXPECT_EQ(at(1, 1), unit.get());
     EXPECT_EQ(plan_at(1, 1), amphibious);
     EXPECT_FALSE(plan_at(2, 1));
@@ -173,7 +173,7 @@ TEST_F(TransportLoading, UnitsThatMayNotBoardStayAshore)
         for (int x = 0; x < 6; ++x)
             for (int y = 0; y < 4; ++y) t.campaign->weather_map.put(1, x, y);
         c.change(t, *unit);
-        animate_amphibious_transport(*t.window.game, t.window.pass_context, t.window);
+        animate_amphibious_transport(t.window->game, t.window->pass_context, *t.window);
         EXPECT_EQ(t.boarded(unit) != nullptr, c.boards) << c.what;
     }
 }
@@ -186,11 +186,11 @@ TEST_F(TransportLoading, WithThePortTakenTheTransportStartsOnTheFirstTileBesideI
     for (MapPosition p : {MapPosition(3, 0), MapPosition(3, 1), MapPosition(4, 1)})
         british(p.x, p.y, U::cruiser)->action_points = 0;
     tile(*campaign, 2, 2).country_id = C::norway;
-    animate_amphibious_transport(*window.game, window.pass_context, window);
+    animate_amphibious_transport(window->game, window->pass_context, *window);
     EXPECT_FALSE(boarded(unit)) << "a neutral coast takes no transport, and no ship can make way";
 
     country(C::norway).activation = Country::at_war;
-    animate_amphibious_transport(*window.game, window.pass_context, window);
+    animate_amphibious_transport(window->game, window->pass_context, *window);
     ASSERT_TRUE(boarded(unit)) << "the coast of a country at war does, when the unit's is at war too";
     EXPECT_EQ(boarded_at, MapPosition(2, 2));
 }
@@ -207,7 +207,7 @@ TEST_F(TransportLoading, WithEveryTileByThePortTakenAnOwnShipMakesWayAndTakesIts
         cruisers.push_back(british(p.x, p.y, U::cruiser, fleet));
         give_route(p.x, p.y, {p, {5, 3}});
     }
-    animate_amphibious_transport(*window.game, window.pass_context, window);
+    animate_amphibious_transport(window->game, window->pass_context, *window);
     ASSERT_TRUE(boarded(unit)) << "a cruiser made way";
     int moved = 0;
     for (const auto& cruiser : cruisers) {
@@ -259,7 +259,7 @@ TEST_F(TransportLoading, AShipMakesWayWhenItCanActAndTransportsOnlyWhenFreeOrSti
         auto ship = put(3, 1, c.country, c.type);
         ship->action_points = c.action_points;
         campaign->plan_map.put(c.serves, 3, 1);
-        EXPECT_EQ(ship_to_move_aside(*window.game, {2, 1}),
+        EXPECT_EQ(ship_to_move_aside(window->game, {2, 1}),
                   c.makes_way ? std::optional(MapPosition(3, 1)) : std::nullopt)
             << c.what;
     }
@@ -267,27 +267,26 @@ TEST_F(TransportLoading, AShipMakesWayWhenItCanActAndTransportsOnlyWhenFreeOrSti
 
 TEST_F(TransportLoading, UnderTheFogOfWarTheLineNamesTheTransportAndIsLeftOutWhereTheEnemySeesNothing)
 {
-    window.game->options->fog_of_war = true;
+    window->game.options->fog_of_war = true;
     auto unit = corps(amphibious);
     unit->name = "1st Corps";
-    animate_amphibious_transport(*window.game, window.pass_context, window);
-    EXPECT_TRUE(window.drew("Transport(1): Amphibious Transport -> "));
+    animate_amphibious_transport(window->game, window->pass_context, *window);
+    EXPECT_TRUE(drew("Transport(1): Amphibious Transport -> "));
 
     LoadingCoast hidden;
-    hidden.window.game->options->fog_of_war = true;
+    hidden.window->game.options->fog_of_war = true;
     auto second = hidden.corps(hidden.transport);
     hidden.campaign->ai_fog_of_war_map.put(Fog::hidden, 1, 1);
     hidden.campaign->ai_fog_of_war_map.put(Fog::hidden, 2, 1);
-    animate_sea_transport(*hidden.window.game, hidden.window.pass_context, hidden.window);
+    animate_sea_transport(hidden.window->game, hidden.window->pass_context, *hidden.window);
     EXPECT_TRUE(hidden.boarded(second));
-    for (const std::string& line : hidden.window.working_lines)
-        EXPECT_EQ(line.find("Transport"), std::string::npos) << line;
+    for (const std::string& line : hidden.window->lines) EXPECT_EQ(line.find("Transport"), std::string::npos) << line;
 
     LoadingCoast named;
     auto third = named.corps(named.transport);
     third->name = "1st Corps";
-    animate_sea_transport(*named.window.game, named.window.pass_context, named.window);
-    EXPECT_TRUE(named.window.drew("Transport(2): 1st Corps -> "));
+    animate_sea_transport(named.window->game, named.window->pass_context, *named.window);
+    EXPECT_TRUE(named.drew("Transport(2): 1st Corps -> "));
 }
 
 // Land with a British corps just landed at (2, 1), and room for an enemy beside it at (3, 1).
@@ -305,7 +304,7 @@ protected:
     }
     bool may_go_on(const LandingForm& form, MapPosition goal = {0, 3})
     {
-        return landed_unit_may_go_on(*window.game, form, landed.get(), {2, 1}, goal);
+        return landed_unit_may_go_on(window->game, form, landed.get(), {2, 1}, goal);
     }
     std::shared_ptr<LandUnit> landed;
 };
@@ -344,7 +343,7 @@ TEST_F(Landing, AUnitThatCannotActOrLandedOnItsGoalStays)
     EXPECT_TRUE(may_go_on(coast_landing, {2, 1}));
     landed->action_points = 0;
     EXPECT_FALSE(may_go_on(port_landing));
-    EXPECT_FALSE(landed_unit_may_go_on(*window.game, port_landing, nullptr, {2, 1}, {0, 3}));
+    EXPECT_FALSE(landed_unit_may_go_on(window->game, port_landing, nullptr, {2, 1}, {0, 3}));
 }
 
 TEST(LandingCount, EveryUnitOfAMinorPlanCountsAgainstItsSizeElseOnlyFightingUnits)
@@ -383,11 +382,11 @@ protected:
 
 TEST_F(PlanList, APlanIsListedByItsCountryKindAndFirstGoalAndFoundByItsPlace)
 {
-    EXPECT_FALSE(plan_list_has_plan(window.pass_context.transport_plans, *plan(Plan::amphibious, {{0, 0}})))
+    EXPECT_FALSE(plan_list_has_plan(window->pass_context.transport_plans, *plan(Plan::amphibious, {{0, 0}})))
         << "an empty list";
-    window.pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious, {{0, 0}, {1, 0}}));
-    window.pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious_minor, {{0, 0}}));
-    window.pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious, {{2, 0}}));
+    window->pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious, {{0, 0}, {1, 0}}));
+    window->pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious_minor, {{0, 0}}));
+    window->pass_context.transport_plans.plan_list.extend(plan(Plan::amphibious, {{2, 0}}));
     auto german = plan(Plan::amphibious, {{2, 0}});
     german->country_id = C::germany;
     struct Case {
@@ -404,8 +403,8 @@ TEST_F(PlanList, APlanIsListedByItsCountryKindAndFirstGoalAndFoundByItsPlace)
         {"no goal", plan(Plan::amphibious, {}), false, 3},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(plan_list_has_plan(window.pass_context.transport_plans, *c.plan), c.listed) << c.what;
-        EXPECT_EQ(plan_list_index(window.pass_context.transport_plans, *c.plan), c.index) << c.what;
+        EXPECT_EQ(plan_list_has_plan(window->pass_context.transport_plans, *c.plan), c.listed) << c.what;
+        EXPECT_EQ(plan_list_index(window->pass_context.transport_plans, *c.plan), c.index) << c.what;
     }
 }
 
@@ -425,14 +424,14 @@ protected:
 
 TEST_F(Routes, AShipMakesForAFreeLoopTileBesideItsWaypointWhenTheWaypointIsTaken)
 {
-    EXPECT_EQ(waypoint_target(*window.game, {5, 0}, C::uk), MapPosition(5, 0)) << "free: the waypoint itself";
+    EXPECT_EQ(waypoint_target(window->game, {5, 0}, C::uk), MapPosition(5, 0)) << "free: the waypoint itself";
     british(5, 0, U::destroyer);
-    EXPECT_EQ(waypoint_target(*window.game, {5, 0}, C::uk), MapPosition(7, 0)) << "taken: the loop tile beside it";
-    EXPECT_EQ(waypoint_target(*window.game, {5, 0}, C::germany), MapPosition(5, 0)) << "another country's loop";
+    EXPECT_EQ(waypoint_target(window->game, {5, 0}, C::uk), MapPosition(7, 0)) << "taken: the loop tile beside it";
+    EXPECT_EQ(waypoint_target(window->game, {5, 0}, C::germany), MapPosition(5, 0)) << "another country's loop";
     british(7, 0, U::destroyer);
-    EXPECT_EQ(waypoint_target(*window.game, {5, 0}, C::uk), MapPosition(5, 0)) << "no free loop tile beside it";
+    EXPECT_EQ(waypoint_target(window->game, {5, 0}, C::uk), MapPosition(5, 0)) << "no free loop tile beside it";
     british(3, 3, U::cruiser);
-    EXPECT_EQ(waypoint_target(*window.game, {3, 3}, C::uk), MapPosition(3, 3)) << "a taken tile that is no loop tile";
+    EXPECT_EQ(waypoint_target(window->game, {3, 3}, C::uk), MapPosition(3, 3)) << "a taken tile that is no loop tile";
 }
 
 TEST_F(Routes, AWaypointIsReachedOnItOrWithinThreeBySeaAndALoopTileOnlyFromALoopTile)
@@ -446,10 +445,10 @@ TEST_F(Routes, AWaypointIsReachedOnItOrWithinThreeBySeaAndALoopTileOnlyFromALoop
         {{2, 2}, {9, 2}, false}, {{5, 0}, {5, 0}, true}, {{5, 0}, {5, 2}, false}, {{5, 0}, {7, 0}, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(waypoint_reached(*window.game, c.waypoint, c.at, C::uk), c.reached)
+        EXPECT_EQ(waypoint_reached(window->game, c.waypoint, c.at, C::uk), c.reached)
             << c.waypoint.x << "," << c.waypoint.y << " from " << c.at.x << "," << c.at.y;
     for (int x = 1; x <= 3; ++x) tile(*campaign, x, 3).type_id = TypeIdConstants::land;
-    EXPECT_FALSE(waypoint_reached(*window.game, {2, 2}, {2, 4}, C::uk)) << "land between: farther by sea";
+    EXPECT_FALSE(waypoint_reached(window->game, {2, 2}, {2, 4}, C::uk)) << "land between: farther by sea";
 }
 
 // A British sea transport at (1, 2) with its corps aboard, serving a transport plan for (9, 2).
@@ -468,29 +467,29 @@ protected:
 TEST_F(SeaRoutes, ATransportMakesForItsNextWaypointAndLosesItOnceThere)
 {
     give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
-    animate_sea_transport_move(*window.game, window.pass_context, window);
+    animate_sea_transport_move(window->game, window->pass_context, *window);
     const std::optional<MapPosition> now = where(ship.get());
     ASSERT_TRUE(now);
     ASSERT_NE(*now, MapPosition(1, 2));
-    EXPECT_TRUE(waypoint_reached(*window.game, {4, 2}, *now, C::uk));
+    EXPECT_TRUE(waypoint_reached(window->game, {4, 2}, *now, C::uk));
     EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 2}, {9, 2}})) << "the route went along";
     EXPECT_EQ(plan_at(now->x, now->y), voyage);
     EXPECT_FALSE(plan_at(1, 2));
     EXPECT_FALSE(campaign->waypoint_map.item(1, 2));
-    EXPECT_EQ(window.working_lines.front(), "Thinking...");
-    EXPECT_TRUE(window.drew("Thinking."));
-    EXPECT_TRUE(std::any_of(window.working_lines.begin(), window.working_lines.end(),
+    EXPECT_EQ(window->lines.front(), "Thinking...");
+    EXPECT_TRUE(drew("Thinking."));
+    EXPECT_TRUE(std::any_of(window->lines.begin(), window->lines.end(),
                             [](const std::string& line) { return line.rfind("Transport(6): Unit -> ", 0) == 0; }));
 }
 
 TEST_F(SeaRoutes, WithItsRouteDoneATransportMakesForItsPlansFirstGoal)
 {
     give_route(1, 2, {{1, 2}, {9, 2}});
-    const float before = window.game->calculate_distance_between_positions({1, 2}, {9, 2});
-    animate_sea_transport_move(*window.game, window.pass_context, window);
+    const float before = window->game.calculate_distance_between_positions({1, 2}, {9, 2});
+    animate_sea_transport_move(window->game, window->pass_context, *window);
     const std::optional<MapPosition> now = where(ship.get());
     ASSERT_TRUE(now);
-    EXPECT_LT(window.game->calculate_distance_between_positions(*now, {9, 2}), before);
+    EXPECT_LT(window->game.calculate_distance_between_positions(*now, {9, 2}), before);
     EXPECT_EQ(route_at(now->x, now->y), (std::vector<std::pair<int, int>>{{1, 2}, {9, 2}})) << "nothing to pass";
 }
 
@@ -499,7 +498,7 @@ TEST_F(SeaRoutes, ATransportOnItsWaypointPassesItWithoutMoving)
     voyage->goal_position_list.wipe_out();
     voyage->goal_position_list.extend(std::make_shared<MapPosition>(1, 2));
     give_route(1, 2, {{0, 2}, {1, 2}, {1, 2}});
-    animate_sea_transport_move(*window.game, window.pass_context, window);
+    animate_sea_transport_move(window->game, window->pass_context, *window);
     EXPECT_EQ(where(ship.get()), MapPosition(1, 2));
     EXPECT_EQ(route_at(1, 2), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
 }
@@ -526,7 +525,7 @@ TEST_F(SeaRoutes, TransportsThatMovedHaveNoPlanOfTheirsOrCannotActStay)
         campaign->plan_map.put(voyage, 1, 2);
         give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
         c.spoil();
-        animate_sea_transport_move(*window.game, window.pass_context, window);
+        animate_sea_transport_move(window->game, window->pass_context, *window);
         EXPECT_EQ(where(ship.get()), MapPosition(1, 2)) << c.what;
         EXPECT_EQ(route_at(1, 2).size(), 3u) << c.what;
     }

@@ -37,19 +37,14 @@ public:
     explicit OpenSeaSetUp(const std::vector<std::string>& rows = std::vector<std::string>(6, "WWWWWWWWWW"))
     {
         set_map(rows);
-        window.texts["#SURPRISE_ENEMY_CONTACT="] = "Surprise!";
-        window.texts["#CRUISER="] = "Cruiser";
+        window->texts["#CRUISER="] = "Cruiser";
     }
     bool drew_starting(const std::string& start) const
     {
-        return std::any_of(window.working_lines.begin(), window.working_lines.end(),
+        return std::any_of(window->lines.begin(), window->lines.end(),
                            [&](const std::string& line) { return starts_with(line, start); });
     }
-    bool surprised() const
-    {
-        return std::any_of(window.calls.begin(), window.calls.end(),
-                           [](const std::string& call) { return starts_with(call, "splash 1000 Surprise!"); });
-    }
+    bool surprised() const { return !window->contacts.empty(); }
 };
 
 class OpenSea : public ::testing::Test, public OpenSeaSetUp {};
@@ -70,7 +65,7 @@ TEST_F(OpenSea, AStagingShipPassesItsWaypointOnlyOnceTheBuildUpIsOver)
                 if (at(x, y)) game().remove_unit({x, y});
         auto cruiser = british(1, 2, U::cruiser, staging);
         give_route(1, 2, {{1, 2}, {4, 2}, {9, 2}});
-        animate_fleet_staging(*window.game, window.pass_context, window);
+        animate_fleet_staging(window->game, window->pass_context, *window);
         const std::optional<MapPosition> now = where(cruiser.get());
         ASSERT_TRUE(now);
         ASSERT_NE(*now, MapPosition(1, 2)) << c.build_length << "/" << c.turns_passed;
@@ -97,7 +92,7 @@ TEST_F(OpenSea, AStagingShipOnItsWaypointPassesItOnlyOnceTheBuildUpIsOverByItsLe
         if (at(4, 2)) game().remove_unit({4, 2});
         auto cruiser = british(4, 2, U::cruiser, staging);
         give_route(4, 2, {{1, 2}, {4, 2}, {9, 2}});
-        animate_fleet_staging(*window.game, window.pass_context, window);
+        animate_fleet_staging(window->game, window->pass_context, *window);
         EXPECT_EQ(where(cruiser.get()), MapPosition(4, 2)) << "it stands on its waypoint";
         EXPECT_EQ(route_at(4, 2).size(), c.passes ? 2u : 3u) << c.length << "/" << c.turns_passed;
     }
@@ -111,11 +106,11 @@ TEST_F(OpenSea, WithoutAWaypointAStagingShipWaitsAndAFleetMakesForItsGoal)
     auto fleet = plan(Plan::fleet, {{9, 4}});
     auto sailing = british(1, 4, U::cruiser, fleet);
     give_route(1, 4, {{1, 4}});
-    animate_fleet_staging(*window.game, window.pass_context, window);
+    animate_fleet_staging(window->game, window->pass_context, *window);
     EXPECT_EQ(where(waiting.get()), MapPosition(1, 1));
     EXPECT_EQ(where(sailing.get()), MapPosition(1, 4)) << "not a ship of a build-up";
     const float before = game().calculate_distance_between_positions({1, 4}, {9, 4});
-    animate_fleet_movement(*window.game, window.pass_context, window);
+    animate_fleet_movement(window->game, window->pass_context, *window);
     EXPECT_EQ(where(waiting.get()), MapPosition(1, 1)) << "not a ship of a fleet";
     const std::optional<MapPosition> now = where(sailing.get());
     ASSERT_TRUE(now);
@@ -127,8 +122,8 @@ TEST_F(OpenSea, AFleetsLineNamesAnUnnamedShipByItsKindAndAGoalWithoutAResourceBy
 {
     auto fleet = plan(Plan::fleet, {{9, 4}});
     british(1, 4, U::cruiser, fleet)->name = "";
-    animate_fleet_movement(*window.game, window.pass_context, window);
-    EXPECT_TRUE(window.drew("Naval(2): Cruiser -> 9,4"));
+    animate_fleet_movement(window->game, window->pass_context, *window);
+    EXPECT_TRUE(drew("Naval(2): Cruiser -> 9,4"));
 }
 
 TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeOthersOftenNot)
@@ -150,13 +145,13 @@ TEST_F(OpenSea, DestroyersSubmarinesAndEveryShipWithoutTheFogTakeTheSafestRangeO
         {sea_sailing, U::transport, true, {1, 2}},
     };
     for (const Case& c : cases) {
-        window.game->options->fog_of_war = c.fog;
+        window->game.options->fog_of_war = c.fog;
         auto ship = british(4, 2, c.ship);
         std::set<int> kinds;
         for (int draw = 0; draw < 200; ++draw)
-            kinds.insert(choose_naval_movement_list(*window.game, window.pass_context, c.form, *ship, {4, 2}));
+            kinds.insert(choose_naval_movement_list(window->game, window->pass_context, c.form, *ship, {4, 2}));
         EXPECT_EQ(kinds, c.kinds) << "ship " << c.ship << (c.fog ? " under the fog of war" : "");
-        EXPECT_GT(window.unit_movement_list.count(), 0) << "ship " << c.ship;
+        EXPECT_GT(window->unit_movement_list.count(), 0) << "ship " << c.ship;
     }
 }
 
@@ -166,7 +161,7 @@ TEST_F(OpenSea, AnAmphibiousTransportSailsForItsPlansLastGoalAndIsDoneForTheTurn
     auto ship = std::static_pointer_cast<Transport>(british(1, 3, U::amphibious_transport, landing));
     ship->unit = fixtures::unit(country(C::uk), U::corps, "1st Corps");
     give_route(1, 3, {{1, 3}, {6, 3}});
-    animate_amphibious_transport_move(*window.game, window.pass_context, window);
+    animate_amphibious_transport_move(window->game, window->pass_context, *window);
     const std::optional<MapPosition> now = where(ship.get());
     ASSERT_TRUE(now);
     EXPECT_NE(*now, MapPosition(1, 3));
@@ -202,8 +197,8 @@ class HiddenSubmarine : public ::testing::Test, public OpenSeaSetUp {
 protected:
     HiddenSubmarine() : OpenSeaSetUp({"WWWWWWWWWWWW"})
     {
-        window.texts["#DESTROYER="] = "Destroyer";
-        window.game->options->fog_of_war = true;
+        window->texts["#DESTROYER="] = "Destroyer";
+        window->game.options->fog_of_war = true;
         country(C::germany).activation = 0; // not at war: the enemy only shows itself
     }
 };
@@ -223,8 +218,8 @@ TEST_F(HiddenSubmarine, AHiddenEnemyMetEndsTheFleetPass)
             put(4, 0, C::germany, U::sub);
             campaign->fog_of_war_map.put(Fog::hidden, 4, 0); // unseen by the Allies
         }
-        window.calls.clear();
-        animate_fleet_movement(*window.game, window.pass_context, window);
+        window->contacts.clear();
+        animate_fleet_movement(window->game, window->pass_context, *window);
         EXPECT_EQ(surprised(), hidden);
         if (hidden) {
             EXPECT_EQ(where(first.get()), MapPosition(3, 0)) << "it stopped where it met the submarine";
@@ -244,7 +239,7 @@ TEST_F(Strait, AnAmphibiousTransportThatEndsBesideAnEnemyWarshipMeetsIt)
     // does, and every tile of it on the way lies beside the warship.
     auto blocked = transport_at(1, landing);
     blocked->action_points = 2;
-    animate_amphibious_transport_move(*window.game, window.pass_context, window);
+    animate_amphibious_transport_move(window->game, window->pass_context, *window);
     const std::optional<MapPosition> now = where(blocked.get());
     ASSERT_TRUE(now);
     EXPECT_NE(*now, MapPosition(1, 0));
@@ -274,7 +269,7 @@ protected:
     }
     bool drew_combat() const
     {
-        return std::any_of(window.working_lines.begin(), window.working_lines.end(),
+        return std::any_of(window->lines.begin(), window->lines.end(),
                            [](const std::string& line) { return starts_with(line, "Combat("); });
     }
     std::shared_ptr<LandUnit> cargo;
@@ -286,7 +281,7 @@ TEST_F(Harbour, ASeaTransportSailsIntoItsPortAndPutsItsTroopsAshoreWhoLeaveThePl
     voyage->initial_size = 4;
     voyage->size = 4;
     auto ship = loaded(4, 1, U::transport, voyage);
-    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
     const std::optional<MapPosition> ashore = where(cargo.get());
     ASSERT_TRUE(ashore);
@@ -295,7 +290,7 @@ TEST_F(Harbour, ASeaTransportSailsIntoItsPortAndPutsItsTroopsAshoreWhoLeaveThePl
     EXPECT_EQ(voyage->size, 3) << "and left its plan";
     for (int x = 0; x < 6; ++x)
         for (int y = 0; y < 4; ++y) EXPECT_FALSE(plan_at(x, y)) << x << "," << y;
-    EXPECT_TRUE(window.drew("Unload: Unit"));
+    EXPECT_TRUE(drew("Unload: Unit"));
 }
 
 TEST_F(Harbour, ASeaTransportWithWaypointsAheadOrMovedStaysAtSea)
@@ -303,11 +298,11 @@ TEST_F(Harbour, ASeaTransportWithWaypointsAheadOrMovedStaysAtSea)
     auto voyage = plan(Plan::transport, {{2, 1}});
     auto ship = loaded(4, 1, U::transport, voyage);
     give_route(4, 1, {{5, 1}, {2, 1}});
-    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_EQ(where(ship.get()), MapPosition(4, 1)) << "two waypoints left";
     give_route(4, 1, {{2, 1}});
     ship->moved = true;
-    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_EQ(where(ship.get()), MapPosition(4, 1)) << "moved this turn";
 }
 
@@ -328,7 +323,7 @@ TEST_F(Harbour, WithNoLandTileFreeAnOwnUnitMakesRoomAndLeavesItsPlan)
             unit->action_points = 0;
     }
     ASSERT_TRUE(mover);
-    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_NE(where(mover.get()), MapPosition(1, 1));
     EXPECT_EQ(garrison->size, 4) << "the unit that made room left its plan";
     EXPECT_EQ(where(cargo.get()), MapPosition(1, 1));
@@ -390,7 +385,7 @@ TEST_F(Harbour, TheFirstOwnUnitBesideAFullQuayThatCanGoElsewhereMakesRoomAnAircr
         zone->secondary = c.sky;
         const int mpp = country(C::uk).mpp;
 
-        animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+        animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
 
         for (size_t i = 0; i < ring.size(); ++i) {
             const std::optional<MapPosition> now = where(ring[i].get());
@@ -416,7 +411,7 @@ TEST_F(Harbour, AtAPortWithoutRoomBesideItTheTransportWaitsLoadedWithItsPlan)
     for (const std::shared_ptr<MapPosition>& p :
          game().adjacent_tile_type_list({2, 1}, TypeIdConstants::water, TypeIdConstants::land, false))
         british(p->x, p->y, U::corps)->action_points = 0;
-    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_EQ(where(ship.get()), MapPosition(2, 1));
     EXPECT_EQ(ship->unit, cargo);
     EXPECT_EQ(plan_at(2, 1), voyage);
@@ -430,7 +425,7 @@ TEST_F(Harbour, AnOwnWarshipInThePortMakesWayForTheTransportAndLeavesItsPlan)
     auto fleet = plan(Plan::fleet, {{5, 3}});
     fleet->size = 2;
     auto destroyer = british(2, 1, U::destroyer, fleet);
-    animate_sea_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_sea_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_NE(where(destroyer.get()), MapPosition(2, 1));
     EXPECT_EQ(fleet->size, 1) << "the destroyer left its plan";
     EXPECT_FALSE(where(ship.get())) << "the transport sailed in and unloaded";
@@ -444,12 +439,12 @@ TEST_F(Harbour, AnAmphibiousTransportStillUnderWayLandsOnTheNearestOwnCoastWitho
     give_route(4, 2, {{5, 0}, {4, 3}, {4, 3}});
     game().sorted_amphibious_transport_list = std::make_shared<PositionValueList>();
     game().sorted_amphibious_transport_list->extend(MapPosition(4, 2));
-    animate_amphibious_transport_move_and_unload(*window.game, window.pass_context, window);
+    animate_amphibious_transport_move_and_unload(window->game, window->pass_context, *window);
     EXPECT_FALSE(where(ship.get()));
     const std::optional<MapPosition> ashore = where(cargo.get());
     ASSERT_TRUE(ashore);
     EXPECT_NE(tile(*campaign, ashore->x, ashore->y).type_id, TypeIdConstants::water);
-    for (const std::string& line : window.working_lines)
+    for (const std::string& line : window->lines)
         EXPECT_FALSE(starts_with(line, "Transport(3a)")) << "no line without the fog of war";
 }
 
@@ -472,7 +467,7 @@ protected:
     }
     bool drew_combat() const
     {
-        return std::any_of(window.working_lines.begin(), window.working_lines.end(),
+        return std::any_of(window->lines.begin(), window->lines.end(),
                            [](const std::string& line) { return starts_with(line, "Combat("); });
     }
     std::shared_ptr<Transport> ship;
@@ -486,7 +481,7 @@ TEST_F(Beach, TroopsLandedOnATownAnEnemyCorpsCanReachHoldItAndStrikeIt)
     CombatTargetStruct& arms = *cargo->combat_target_info;
     for (float* attack : {&arms.sa, &arms.ta, &arms.aa, &arms.ba, &arms.na, &arms.ca, &arms.ua, &arms.ra})
         *attack = 3.0f;
-    land_troops(*window.game, window.pass_context, window, coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
+    land_troops(window->game, window->pass_context, *window, coast_landing, {3, 1}, MapPosition(2, 1), {2, 1});
     EXPECT_FALSE(where(ship.get())) << "the transport is gone once unloaded";
     EXPECT_EQ(where(cargo.get()), MapPosition(2, 1)) << "it holds the town";
     EXPECT_TRUE(drew_combat());
@@ -500,7 +495,7 @@ TEST_F(Beach, WithNoTileToLandOnTheTransportKeepsItsTroopsAndLeavesItsPlan)
     landing->initial_size = 3;
     landing->size = 3;
     campaign->plan_map.put(landing, 3, 1);
-    land_troops(*window.game, window.pass_context, window, goal_landing, {3, 1}, std::nullopt, {2, 1});
+    land_troops(window->game, window->pass_context, *window, goal_landing, {3, 1}, std::nullopt, {2, 1});
     EXPECT_EQ(where(ship.get()), MapPosition(3, 1));
     EXPECT_EQ(ship->unit, cargo);
     EXPECT_FALSE(where(cargo.get()));
