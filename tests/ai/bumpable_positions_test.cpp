@@ -20,7 +20,7 @@ struct Garrison : ProtectiveMap {
     bool bumpable(bool operational_allowed = false)
     {
         start();
-        return bumpable_land_garrison_position(*window.game, window.pass_context, window, MapPosition(6, 6), C::uk,
+        return bumpable_land_garrison_position(*game, window->pass_context, *window, MapPosition(6, 6), C::uk,
                                                operational_allowed);
     }
 };
@@ -99,7 +99,7 @@ TEST(BumpableLandGarrisonPosition, ACorpsThatCouldTakeOverMakesTheGarrisonBumpab
         c.set_up(map);
         EXPECT_EQ(map.bumpable(), c.expected) << c.name;
         EXPECT_EQ(map.campaign->unit_map.item(6, 6), map.garrison) << c.name << ": the garrison is back";
-        EXPECT_EQ(map.window.working_lines.front(), "Thinking...") << c.name;
+        EXPECT_EQ(map.window->lines.front(), "Thinking...") << c.name;
     }
 }
 
@@ -152,7 +152,7 @@ struct SpecialOnTown : ProtectiveMap {
     bool bumpable(bool operational_allowed = false)
     {
         start();
-        return bumpable_special_unit_position(*window.game, window.pass_context, window, MapPosition(6, 6),
+        return bumpable_special_unit_position(*game, window->pass_context, *window, MapPosition(6, 6),
                                               operational_allowed);
     }
 };

@@ -53,7 +53,7 @@ TEST(ProtectionOfCapitals, UnitsFarFromAThreatenedCapitalComeToItsSideUntilItIsD
     auto third = map.defender(6, 9);
     // Each comes next to London and adds its whole power (4): 2 + 4 + 4 outweighs the threat of 9.
     map.assess(6, 1, 9.0f, 2.0f, {{6, 7}, {6, 8}, {6, 9}});
-    animate_protection_of_capitals(*map.window.game, map.window.pass_context, map.window);
+    animate_protection_of_capitals(*map.game, map.window->pass_context, *map.window);
     EXPECT_LT(map.row_of(first), 3);
     EXPECT_LT(map.row_of(second), 3);
     EXPECT_EQ(map.at(6, 9), third);
@@ -80,7 +80,7 @@ TEST(ProtectionOfCapitals, OnlyFitUnitsMoreThanFiveTilesAwayAreSent)
         auto corps = map.defender(6, c.row);
         corps->strength = c.strength;
         map.assess(6, 1, c.threat, c.defence, {{6, c.row}});
-        animate_protection_of_capitals(*map.window.game, map.window.pass_context, map.window);
+        animate_protection_of_capitals(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.row_of(corps) < c.row, c.sent) << c.name;
     }
 }
@@ -93,7 +93,7 @@ TEST(ProtectionOfCapitals, OnlyOneHqMovesAndTheCapitalsOfTheOtherSideAreNotLooke
         auto first = map.defender(5, 8, U::hq);
         auto second = map.defender(7, 8, U::hq);
         map.assess(6, 1, 50.0f, 0.0f, {{5, 8}, {7, 8}});
-        animate_protection_of_capitals(*map.window.game, map.window.pass_context, map.window);
+        animate_protection_of_capitals(*map.game, map.window->pass_context, *map.window);
         EXPECT_LT(map.row_of(first), 8);
         EXPECT_EQ(map.at(7, 8), second);
     }
@@ -102,7 +102,7 @@ TEST(ProtectionOfCapitals, OnlyOneHqMovesAndTheCapitalsOfTheOtherSideAreNotLooke
         map.campaign->axis_turn = true;
         auto corps = map.defender(6, 8);
         map.assess(6, 1, 50.0f, 0.0f, {{6, 8}});
-        animate_protection_of_capitals(*map.window.game, map.window.pass_context, map.window);
+        animate_protection_of_capitals(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.at(6, 8), corps);
     }
 }
@@ -124,7 +124,7 @@ TEST(ProtectionOfWeakFronts, ATownWhoseDefenceIsBelowHalfTheThreatDrawsUnits)
         WeakFront map;
         auto corps = map.defender(6, 7);
         map.assess(6, 1, 5.0f, defence, {{6, 7}});
-        animate_protection_of_weak_fronts(*map.window.game, map.window.pass_context, map.window);
+        animate_protection_of_weak_fronts(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.row_of(corps) < 7, defence < 2.5f) << defence;
         EXPECT_EQ(map.said("Fronts(1): Unit -> Leeds"), defence < 2.5f) << defence;
     }
@@ -137,7 +137,7 @@ TEST(ProtectionOfWeakFronts, AWeakTownOfLittleWorthAndAUnitOfADefensivePlanAreLe
         map.campaign->resource_map.item(6, 1)->strength = 5;
         auto corps = map.defender(6, 7);
         map.assess(6, 1, 5.0f, 0.0f, {{6, 7}});
-        animate_protection_of_weak_fronts(*map.window.game, map.window.pass_context, map.window);
+        animate_protection_of_weak_fronts(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.at(6, 7), corps);
     }
     {
@@ -145,7 +145,7 @@ TEST(ProtectionOfWeakFronts, AWeakTownOfLittleWorthAndAUnitOfADefensivePlanAreLe
         auto corps = map.defender(6, 7);
         map.serve(6, 7, map.plan(P::defensive, C::uk, {{6, 7}}));
         map.assess(6, 1, 5.0f, 0.0f, {{6, 7}});
-        animate_protection_of_weak_fronts(*map.window.game, map.window.pass_context, map.window);
+        animate_protection_of_weak_fronts(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.at(6, 7), corps);
     }
 }
@@ -156,7 +156,7 @@ TEST(ProtectionOfWeakFronts, AntiAirGoesToATownThreatenedFromTheAirWithinItsStri
     auto anti_air = map.unit(6, 7, U::anti_air);
     anti_air->combat_target_info->sr = 6;
     map.assess(6, 1, 5.0f, 0.0f, {{6, 7}}, true);
-    animate_protection_of_weak_fronts(*map.window.game, map.window.pass_context, map.window);
+    animate_protection_of_weak_fronts(*map.game, map.window->pass_context, *map.window);
     EXPECT_LT(map.row_of(anti_air), 7);
     EXPECT_TRUE(map.said("Fronts(2): Unit -> Leeds"));
 }

@@ -33,9 +33,9 @@ struct Purchase : ProtectiveMap {
     }
     CityDefenderPurchase buy(const char* tag = "(3): ")
     {
-        ProtectiveWindow& window = start();
-        give_corps_pictures(window);
-        return ProtectiveMovement(*window.game, window.pass_context, window)
+        start();
+        give_corps_pictures();
+        return ProtectiveMovement(*game, window->pass_context, *window)
             .purchase_city_defender(target, "#PROTECT_CITIES=", tag);
     }
     std::shared_ptr<Unit> bought() { return campaign->unit_map.item(target.x, target.y); }
@@ -116,15 +116,15 @@ TEST(CityDefenderPurchase, BuildLimitsStopOrMarkThePurchase)
     for (const bool soft_limits : {false, true}) {
         Purchase map;
         map.country(C::uk).unit_build_info->limit_array.put(0, U::corps);
-        map.start().game->options->soft_build_limits = soft_limits;
-        map.give_corps_pictures(map.window);
-        const CityDefenderPurchase result = ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
+        map.start().game.options->soft_build_limits = soft_limits;
+        map.give_corps_pictures();
+        const CityDefenderPurchase result = ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
                                                 .purchase_city_defender(target, "#PROTECT_CITIES=", "(3): ");
         if (!soft_limits) {
             EXPECT_EQ(result, CityDefenderPurchase::none);
             EXPECT_FALSE(map.bought());
             EXPECT_EQ(map.country(C::uk).mpp, 500) << "nothing is paid";
-            EXPECT_TRUE(map.window.working_lines.empty());
+            EXPECT_TRUE(map.window->lines.empty());
         } else {
             ASSERT_EQ(result, CityDefenderPurchase::placed);
             EXPECT_EQ(map.bought()->exceeded_builds, 1) << "the first unit over the limit";
@@ -165,10 +165,10 @@ TEST(CityDefenderPurchase, ThePlacedCorpsTakesTheFirstFreeNameAndIsAnnounced)
     map.unit(1, 8, U::corps)->name = "1st Corps";
     ASSERT_EQ(map.buy(), CityDefenderPurchase::placed);
     EXPECT_EQ(map.bought()->name, "2nd Corps");
-    EXPECT_EQ(map.window.working_lines.back(), "Cities(3): 2nd Corps -> City");
-    EXPECT_NE(std::find(map.window.calls.begin(), map.window.calls.end(), "splash 1000 Purchasing... flag 1"),
-              map.window.calls.end());
-    EXPECT_EQ(map.window.calls.back(), "mpp text");
+    EXPECT_EQ(map.window->lines.back(), "Cities(3): 2nd Corps -> City");
+    EXPECT_NE(std::find(map.window->news.begin(), map.window->news.end(), "purchase Purchasing... flag 1"),
+              map.window->news.end());
+    EXPECT_EQ(map.window->news.back(), "mpp");
 }
 
 TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmpty)
@@ -178,8 +178,8 @@ TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmp
     map.campaign->reinforce_reformation_list.i_th(U::corps + 1)->reformation_delay = 50;
     map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out();
     map.country(C::uk).unit_build_info->name_array.item(U::corps).extend("Lost Corps*");
-    map.start().game->options->production_delay = true;
-    map.give_corps_pictures(map.window);
+    map.start().game.options->production_delay = true;
+    map.give_corps_pictures();
     // Units the UK bought before, arriving 10, 30 and 60 days on: the corps is filed as every purchase is,
     // in front of the first that does not arrive earlier (the newest of its date first).
     auto& queue = map.country(C::uk).production_list;
@@ -191,7 +191,7 @@ TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmp
         waiting->date = map.campaign->date.plus_days(days);
         queue.extend(waiting);
     }
-    EXPECT_EQ(ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
+    EXPECT_EQ(ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
                   .purchase_city_defender(target, "#PROTECT_CITIES=", "(3): "),
               CityDefenderPurchase::queued);
     EXPECT_FALSE(map.bought());
@@ -203,7 +203,7 @@ TEST(CityDefenderPurchase, WithProductionDelayTheCorpsIsQueuedAndTheTownStaysEmp
     EXPECT_EQ(order.date, map.campaign->date.plus_days(30)) << "half of two months";
     EXPECT_TRUE(map.country(C::uk).unit_build_info->name_array.item(U::corps).has("Lost Corps"));
     EXPECT_EQ(map.country(C::uk).mpp, 400);
-    for (const std::string& call : map.window.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
+    for (const std::string& news : map.window->news) EXPECT_EQ(news.rfind("purchase", 0), std::string::npos) << news;
 }
 
 TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShowsNoLine)
@@ -211,18 +211,19 @@ TEST(CityDefenderPurchase, UnderTheFogOfWarNothingIsAnnouncedAndAnUnseenTownShow
     for (const bool seen : {true, false}) {
         Purchase map;
         map.country(C::uk).unit_build_info->name_array.item(U::corps).wipe_out(); // shown by its kind
-        map.start().game->options->fog_of_war = true;
+        map.start().game.options->fog_of_war = true;
         map.campaign->ai_fog_of_war_map.put(seen ? Fog::full_view : Fog::hidden, target.x, target.y);
-        map.give_corps_pictures(map.window);
-        ASSERT_EQ(ProtectiveMovement(*map.window.game, map.window.pass_context, map.window)
+        map.give_corps_pictures();
+        ASSERT_EQ(ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
                       .purchase_city_defender(target, "#PROTECT_CITIES=", "(C): "),
                   CityDefenderPurchase::placed);
         if (seen) {
-            EXPECT_EQ(map.window.working_lines, std::vector<std::string>{"Cities(C): Corps -> "});
+            EXPECT_EQ(map.window->lines, std::vector<std::string>{"Cities(C): Corps -> "});
         } else {
-            EXPECT_TRUE(map.window.working_lines.empty());
+            EXPECT_TRUE(map.window->lines.empty());
         }
-        for (const std::string& call : map.window.calls) EXPECT_EQ(call.rfind("splash", 0), std::string::npos) << call;
+        for (const std::string& news : map.window->news)
+            EXPECT_EQ(news.rfind("purchase", 0), std::string::npos) << news;
     }
 }
 

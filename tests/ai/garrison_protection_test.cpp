@@ -23,12 +23,12 @@ struct Garrison : ProtectiveMap {
     void protect()
     {
         start();
-        animate_protection_of_land_garrison_positions(*window.game, window.pass_context, window);
+        animate_protection_of_land_garrison_positions(*game, window->pass_context, *window);
     }
     void replace()
     {
         start();
-        animate_replacement_of_garrisoned_positions(*window.game, window.pass_context, window);
+        animate_replacement_of_garrisoned_positions(*game, window->pass_context, *window);
     }
 };
 
@@ -122,8 +122,8 @@ TEST(ProtectionOfLandGarrisonPositions, WhereNoUnitCanComeACorpsIsBoughtForTheGa
         map.country(C::uk).unit_build_info->limit_array.put(5, U::corps);
         map.country(C::uk).unit_build_info->cost_array.put(100, U::corps);
         map.start();
-        map.give_corps_pictures(map.window);
-        animate_protection_of_land_garrison_positions(*map.window.game, map.window.pass_context, map.window);
+        map.give_corps_pictures();
+        animate_protection_of_land_garrison_positions(*map.game, map.window->pass_context, *map.window);
         const std::shared_ptr<Unit> bought = map.at(6, 5);
         EXPECT_EQ(bought != nullptr, purchases) << purchases;
         EXPECT_EQ(map.serves_garrison(6, 5), purchases) << purchases;
@@ -163,8 +163,8 @@ TEST(ReplacementOfGarrisonedPositions, ACorpsGarrisonAndAThreatenedTownAreLeftAs
         map.unit(6, 1, U::corps, C::germany);
         map.control(6, 1, C::germany);
         map.start();
-        if (threatened_town) map.window.game->sorted_threatened_city_by_land_list.extend(MapPosition(6, 5));
-        animate_replacement_of_garrisoned_positions(*map.window.game, map.window.pass_context, map.window);
+        if (threatened_town) map.game->sorted_threatened_city_by_land_list.extend(MapPosition(6, 5));
+        animate_replacement_of_garrisoned_positions(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.at(6, 5), holder) << threatened_town;
         EXPECT_EQ(map.at(6, 7), corps) << threatened_town;
     }

@@ -60,12 +60,12 @@ TEST(CityProtectionTargets, AnEmptyOwnTownThatTheEnemyCouldReachIsDefended)
         ProtectiveMap map;
         map.town(6, 5, c.kind);
         c.set_up(map);
-        ProtectiveWindow& window = map.start();
-        EXPECT_EQ(ProtectiveMovement(*window.game, window.pass_context, window)
+        map.start();
+        EXPECT_EQ(ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
                       .city_protection_target(MapPosition(6, 5), false),
                   c.city_sweep)
             << c.name;
-        EXPECT_EQ(ProtectiveMovement(*window.game, window.pass_context, window)
+        EXPECT_EQ(ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
                       .city_protection_target(MapPosition(6, 5), true),
                   c.capital_sweep)
             << c.name;
@@ -98,14 +98,14 @@ TEST(CityProtectionTargets, ADefenderLeavesATownOnlyWhenNoEnemyCouldReachIt)
         if (c.plan_kind >= 0) map.serve(2, 5, map.plan(c.plan_kind, C::uk));
         map.unit(2, 5, U::corps);
         map.unit(2, c.threatened ? 2 : 1, U::corps, C::germany);
-        ProtectiveWindow& window = map.start();
-        EXPECT_EQ(
-            ProtectiveMovement(*window.game, window.pass_context, window).defender_may_leave(MapPosition(2, 5), false),
-            c.leaves)
+        map.start();
+        EXPECT_EQ(ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
+                      .defender_may_leave(MapPosition(2, 5), false),
+                  c.leaves)
             << c.name;
-        EXPECT_EQ(
-            ProtectiveMovement(*window.game, window.pass_context, window).defender_may_leave(MapPosition(2, 5), true),
-            c.leaves_in_city_blocks)
+        EXPECT_EQ(ProtectiveMovement(*map.game, map.window->pass_context, *map.window)
+                      .defender_may_leave(MapPosition(2, 5), true),
+                  c.leaves_in_city_blocks)
             << c.name;
     }
 }
@@ -123,10 +123,10 @@ struct ThreatenedCity : ProtectiveMap {
         town(6, 5, kind)->name = "Leeds";
         unit(6, 2, U::corps, C::germany);
     }
-    ProtectiveWindow& run()
+    UnwatchedPassView& run()
     {
-        ProtectiveWindow& ran = start();
-        animate_protection_of_cities_and_fortifications(*ran.game, ran.pass_context, ran);
+        UnwatchedPassView& ran = start();
+        animate_protection_of_cities_and_fortifications(ran.game, ran.pass_context, ran);
         return ran;
     }
 };
@@ -139,7 +139,7 @@ TEST(ProtectionOfCities, ACorpsThatCanWalkInIsSentAndSaysSo)
     map.run();
     EXPECT_EQ(map.at(6, 5), corps);
     EXPECT_EQ(map.at(6, 7), nullptr);
-    EXPECT_EQ(map.window.working_lines.front(), "Thinking...");
+    EXPECT_EQ(map.window->lines.front(), "Thinking...");
     EXPECT_TRUE(map.said("Cities(1): 1st Corps -> Leeds"));
 }
 
@@ -210,7 +210,7 @@ TEST(ProtectionOfCities, ACorpsFarAwayComesByRailAndItsControllerPays)
     EXPECT_EQ(map.at(6, 5), corps);
     EXPECT_TRUE(map.said("Cities(2): Unit -> Leeds"));
     EXPECT_EQ(map.country(C::uk).mpp, 30);
-    EXPECT_NE(std::find(map.window.calls.begin(), map.window.calls.end(), "mpp text"), map.window.calls.end());
+    EXPECT_NE(std::find(map.window->news.begin(), map.window->news.end(), "mpp"), map.window->news.end());
 }
 
 TEST(ProtectionOfCities, ACorpsLeavingAnOffensivePlanLowersItsStartingSize)

@@ -19,7 +19,6 @@ namespace protective_attacks_test {
 // A British unit at (2, 2) that is to move to (4, 2), beside a German corps at (5, 2) that its attack from
 // there would destroy by the estimates.
 struct MoveIntoContact : TargetMap {
-    ProtectiveWindow window;
     std::shared_ptr<Unit> mover;
     const MapPosition home{2, 2}, end{4, 2}, enemy{5, 2};
 
@@ -29,21 +28,22 @@ struct MoveIntoContact : TargetMap {
         german(enemy.x, enemy.y, U::corps);
         if (town) own_resource(end.x, end.y, R::city)->name = "Leeds";
         leave_target_after_move(home, end, enemy, 0);
-        play_in(window);
-        window.strike = [this](const MapPosition&, const MapPosition& d) { at(d.x, d.y).strength = 0; };
+        play_on_the_core();
+        view().texts = protective_texts();
+        view().strike = [this](const MapPosition&, const MapPosition& d) { at(d.x, d.y).strength = 0; };
     }
     // The protective move with the pass's attack rule; by rail, the unit's range is left out so that it
     // moves operationally.
     void move(UnitKindSet attackers, bool by_rail = false)
     {
-        prepare_pass_movement(*window.game, window.pass_context, *mover, home, OperationalMoves::none);
-        if (by_rail) window.unit_movement_list.wipe_out();
+        prepare_pass_movement(game(), view().pass_context, *mover, home, OperationalMoves::none);
+        if (by_rail) view().unit_movement_list.wipe_out();
         ProtectiveMoveChoices how;
         how.step.key = "#PROTECT_CITIES=";
         how.step.tag = "(1): ";
         how.attackers = attackers;
         PassProgress progress;
-        ProtectiveMovement(*window.game, window.pass_context, window).protective_move(home, end, end, how, progress);
+        ProtectiveMovement(game(), view().pass_context, view()).protective_move(home, end, end, how, progress);
     }
     bool enemy_stands() const { return campaign->unit_map.item(enemy.x, enemy.y) != nullptr; }
 };
@@ -72,9 +72,9 @@ TEST(ProtectiveAttacks, AMovedUnitAttacksFromItsNewTileWhenThePassLetsItsKindAtt
         if (!c.at_war) map.campaign->country_array.item(C::uk)->activation = 90;
         map.move(c.attackers, c.by_rail);
         EXPECT_EQ(&map.at(map.end.x, map.end.y), map.mover.get()) << c.what;
-        EXPECT_EQ(map.window.strikes_resolved, c.attacks ? 1 : 0) << c.what;
+        EXPECT_EQ(map.view().strikes_resolved, c.attacks ? 1 : 0) << c.what;
         EXPECT_EQ(map.enemy_stands(), !c.attacks) << c.what;
-        const bool combat_line = std::any_of(map.window.working_lines.begin(), map.window.working_lines.end(),
+        const bool combat_line = std::any_of(map.view().lines.begin(), map.view().lines.end(),
                                              [](const std::string& line) { return line.rfind("Combat(", 0) == 0; });
         EXPECT_EQ(combat_line, c.attacks) << c.what;
         if (c.attacks) {
@@ -87,13 +87,13 @@ TEST(ProtectiveAttacks, AHiddenEnemyThatHoldsBackTakesTheSingleStrikeOfAnAttacke
 {
     for (const bool attacker : {true, false}) {
         MoveIntoContact map;
-        map.window.game->options->fog_of_war = true;
+        map.game().options->fog_of_war = true;
         map.campaign->fog_of_war_map.put(Fog::hidden, map.enemy.x, map.enemy.y); // the Allies do not see the corps
         // The hidden corps, unarmed against a well defended corps, expects to lose more than it would
         // inflict, so it holds back.
         TargetMap::arm(*map.mover, 2.0f, 10.0f);
         map.move(attacker ? UnitKindSet::every_kind() : UnitKindSet());
-        EXPECT_EQ(map.window.strikes_resolved, attacker ? 1 : 0) << attacker;
+        EXPECT_EQ(map.view().strikes_resolved, attacker ? 1 : 0) << attacker;
         EXPECT_EQ(map.enemy_stands(), !attacker) << attacker;
         // The single strike leaves the strikes as they were.
         EXPECT_EQ(map.mover->strikes, 1) << attacker;
@@ -117,13 +117,12 @@ TEST(ProtectiveAttacks, ADefenderThatWalksIntoAnEmptyTownAttacksUnlessItIsAGun)
     for (const auto& c : cases) {
         MoveIntoContact map(c.kind, true);
         map.mover->name.clear();
-        map.window.texts.insert({{"#ANTI_TANK=", "Anti-tank"}, {"#ARTILLERY=", "Artillery"}, {"#ROCKETS=", "Rockets"}});
-        animate_protection_of_cities_and_fortifications(*map.window.game, map.window.pass_context, map.window);
+        map.view().texts.insert({{"#ANTI_TANK=", "Anti-tank"}, {"#ARTILLERY=", "Artillery"}, {"#ROCKETS=", "Rockets"}});
+        animate_protection_of_cities_and_fortifications(map.game(), map.view().pass_context, map.view());
         EXPECT_EQ(map.campaign->unit_map.item(map.end.x, map.end.y), map.mover) << c.kind;
-        EXPECT_NE(std::find(map.window.working_lines.begin(), map.window.working_lines.end(), c.line),
-                  map.window.working_lines.end())
+        EXPECT_NE(std::find(map.view().lines.begin(), map.view().lines.end(), c.line), map.view().lines.end())
             << c.kind;
-        EXPECT_EQ(map.window.strikes_resolved, c.attacks ? 1 : 0) << c.kind;
+        EXPECT_EQ(map.view().strikes_resolved, c.attacks ? 1 : 0) << c.kind;
         EXPECT_EQ(map.enemy_stands(), !c.attacks) << c.kind;
     }
 }
@@ -141,23 +140,20 @@ TEST(ProtectiveAttacks, AUnitPutStraightOntoItsTileMeetsAHiddenEnemyUnlessItFlie
         while (map.campaign->combat_list.count() < 18) map.campaign->combat_list.extend(0.0f); // for the estimates
         auto unit = map.unit(2, 5, c.kind);
         map.unit(5, 5, U::corps, C::germany);
-        ProtectiveWindow& window = map.start();
-        window.game->options->fog_of_war = true;
+        UnwatchedPassView& window = map.start();
+        window.game.options->fog_of_war = true;
         map.campaign->fog_of_war_map.put(Fog::hidden, 5, 5);
-        prepare_pass_movement(*window.game, window.pass_context, *unit, MapPosition(2, 5), OperationalMoves::none);
+        prepare_pass_movement(window.game, window.pass_context, *unit, MapPosition(2, 5), OperationalMoves::none);
         ProtectiveMoveChoices how;
         how.step.key = "#PROTECTIVE_MOVEMENT=";
         how.step.tag = "(3): ";
         how.attackers = UnitKindSet();
         PassProgress progress;
-        ProtectiveMovement(*window.game, window.pass_context, window)
+        ProtectiveMovement(window.game, window.pass_context, window)
             .special_unit_move(MapPosition(2, 5), MapPosition(4, 5), MapPosition(4, 5), UnitKindSet{U::hq}, how,
                                progress);
         EXPECT_EQ(map.at(4, 5), unit) << c.kind;
-        const bool splash = std::any_of(window.calls.begin(), window.calls.end(), [](const std::string& call) {
-            return call.rfind("splash 1000 Surprise", 0) == 0;
-        });
-        EXPECT_EQ(splash, c.meets) << c.kind;
+        EXPECT_EQ(window.contacts.size(), c.meets ? 1u : 0u) << c.kind;
     }
 }
 

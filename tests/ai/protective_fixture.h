@@ -1,14 +1,17 @@
 // A drawn map of British land for the computer's protective passes: the Allies are to move and the computer
-// plays them; helpers put units, towns and plans on the map, and the window records its working lines.
+// plays them on the core alone; helpers put units, towns and plans on the map, and the view of the passes
+// records their working lines.
 // Tests keep to the playable area: columns 1 to W-2, rows 1 to H-2.
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ai/ai_window.h"
+#include "ai/unwatched_pass_view.h"
 #include "events/plan_event.h"
 #include "fixtures/recording_pass_view.h"
 #include "fixtures/rules_game.h"
@@ -23,30 +26,27 @@
 
 namespace qvk::testing {
 
-// The computer player's test window with the few texts the protective passes show.
-class ProtectiveWindow : public AiWindow {
-public:
-    ProtectiveWindow()
-    {
-        texts = {{"#THINKING=", "Thinking"},
-                 {"#PROTECT=", "Protect"},
-                 {"#PROTECT_CITIES=", "Cities"},
-                 {"#PROTECT_CAPITALS=", "Capitals"},
-                 {"#LAND=", "Land"},
-                 {"#CORPS=", "Corps"},
-                 {"#ARMY=", "Army"},
-                 {"#CITY=", "City"},
-                 {"#CAPITAL=", "Capital"},
-                 {"#VILLAGE=", "Village"},
-                 {"#PURCHASING=", "Purchasing"},
-                 {"#REORGANIZATION=", "Reorganization"},
-                 {"#PROTECTIVE_MOVEMENT=", "Protective"},
-                 {"#PROTECT_WEAK_FRONTS=", "Fronts"},
-                 {"#UNLOAD=", "Unload"},
-                 {"#COMBAT=", "Combat"},
-                 {"#SURPRISE_ENEMY_CONTACT=", "Surprise"}};
-    }
-};
+// The few texts the protective passes show.
+inline std::map<std::string, std::string, std::less<>> protective_texts()
+{
+    return {{"#THINKING=", "Thinking"},
+            {"#PROTECT=", "Protect"},
+            {"#PROTECT_CITIES=", "Cities"},
+            {"#PROTECT_CAPITALS=", "Capitals"},
+            {"#LAND=", "Land"},
+            {"#CORPS=", "Corps"},
+            {"#ARMY=", "Army"},
+            {"#CITY=", "City"},
+            {"#CAPITAL=", "Capital"},
+            {"#VILLAGE=", "Village"},
+            {"#PURCHASING=", "Purchasing"},
+            {"#REORGANIZATION=", "Reorganization"},
+            {"#PROTECTIVE_MOVEMENT=", "Protective"},
+            {"#PROTECT_WEAK_FRONTS=", "Fronts"},
+            {"#UNLOAD=", "Unload"},
+            {"#COMBAT=", "Combat"},
+            {"#SURPRISE_ENEMY_CONTACT=", "Surprise"}};
+}
 
 using C = CountryIdConstants;
 using U = UnitIdConstants;
@@ -70,16 +70,22 @@ public:
     }
 
     std::shared_ptr<Campaign> campaign;
-    ProtectiveWindow window;
+    std::unique_ptr<Game> game;
+    std::optional<UnwatchedPassView> window; // the view of the passes, once started
 
-    // The window takes the rules object over the map as it now stands; the computer plays the Allies.
-    ProtectiveWindow& start()
+    // The rules object over the map as it now stands, the computer playing the Allies on the core alone.
+    UnwatchedPassView& start()
     {
-        computer_plays(window, campaign);
-        return window;
+        game = fixtures::game_of(campaign);
+        game->options->ai = true;
+        game->options->axis_ai = campaign->axis_turn;
+        window.emplace(*game);
+        window->playing_replay = true;
+        window->texts = protective_texts();
+        return *window;
     }
 
-    Game& rules() { return *window.game; }
+    Game& rules() { return *game; }
     Country& country(int id) { return *campaign->country_array.item(id); }
     std::shared_ptr<Unit> at(int x, int y) { return campaign->unit_map.item(x, y); }
     // The row the unit stands on, -1 when it is gone.
@@ -92,7 +98,7 @@ public:
     }
     bool said(const std::string& line) const
     {
-        return std::find(window.working_lines.begin(), window.working_lines.end(), line) != window.working_lines.end();
+        return std::find(window->lines.begin(), window->lines.end(), line) != window->lines.end();
     }
     void control(int x, int y, int country_id)
     {
@@ -126,7 +132,7 @@ public:
     // The tile serves the plan.
     void serve(int x, int y, const std::shared_ptr<PlanEvent>& served) { campaign->plan_map.put(served, x, y); }
     // Corps pictures for the eight sprite sets, each named after its set.
-    void give_corps_pictures(ProtectiveWindow& window)
+    void give_corps_pictures()
     {
         auto pictures = std::make_shared<SpriteDataList>();
         for (int set = 1; set <= 8; ++set)
@@ -138,7 +144,7 @@ public:
                 picture->country_id = picture->control_id = set <= 6 ? set : C::uk;
                 pictures->extend(picture);
             }
-        window.game->unit_sprite_data_list = pictures;
+        game->unit_sprite_data_list = pictures;
     }
     // Operational moves by land allowed, without railways or railheads.
     void allow_rail_moves()
@@ -149,9 +155,8 @@ public:
 };
 
 // The map's rules object for the core's passes, with the computer playing the Allies; the view has the
-// window's texts and writes the records it plays into the pass lists.
+// protective texts and writes the records it plays into the pass lists.
 struct ProtectiveCoreMap : ProtectiveMap, fixtures::PassLists {
-    std::unique_ptr<Game> game;
     fixtures::RecordingPassView view;
 
     // The rules object over the map as it now stands.
@@ -160,7 +165,7 @@ struct ProtectiveCoreMap : ProtectiveMap, fixtures::PassLists {
         game = fixtures::game_of(campaign);
         game->options->ai = true;
         game->options->axis_ai = campaign->axis_turn;
-        view.texts = window.texts;
+        view.texts = protective_texts();
         view.records = &records;
     }
 };

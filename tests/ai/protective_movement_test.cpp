@@ -48,7 +48,7 @@ TEST(ProtectiveMovementOfLandUnits, AWeakThreatenedUnitOnOpenGroundFallsBackTowa
         unit->strength = c.strength;
         map.start();
         map.threaten(6, 7, c.threat);
-        animate_protective_movement_of_land_units(*map.window.game, map.window.pass_context, map.window);
+        animate_protective_movement_of_land_units(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.row_of(unit) < 7, c.moves) << c.name;
         EXPECT_EQ(map.said("Protective(4): Unit -> York"), c.moves) << c.name;
     }
@@ -63,11 +63,11 @@ TEST(ProtectiveMovementOfLandUnits, EngineersThatActGiveUpTheirFortification)
     engineers->action_points = 0;
     map.start();
     map.threaten(6, 7, 3.0f);
-    animate_protective_movement_of_land_units(*map.window.game, map.window.pass_context, map.window);
+    animate_protective_movement_of_land_units(*map.game, map.window->pass_context, *map.window);
     // Engineers without action points are left alone, at work.
     EXPECT_NE(engineers->fortification_start_date, nullptr);
     engineers->action_points = 3;
-    animate_protective_movement_of_land_units(*map.window.game, map.window.pass_context, map.window);
+    animate_protective_movement_of_land_units(*map.game, map.window->pass_context, *map.window);
     EXPECT_EQ(engineers->fortification_start_date, nullptr);
     EXPECT_LT(map.row_of(engineers), 7);
 }
@@ -84,7 +84,7 @@ TEST(ProtectiveMovementOfLandUnits, ALandThreatOfExactlyTwiceTheDefenceIsNoThrea
         map.start();
         map.threaten(6, 7, threat);
         ASSERT_GT(map.rules().calculate_max_reinforcement_points(MapPosition(6, 7)), 0);
-        animate_protective_movement_of_land_units(*map.window.game, map.window.pass_context, map.window);
+        animate_protective_movement_of_land_units(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.row_of(corps) < 7, threat > 2.0f) << threat;
     }
 }
@@ -102,7 +102,7 @@ TEST(ProtectiveMovementOfSpecialUnits, AWeakHqUnderThreatGoesToTheNearestSafeTow
         hq->strength = c.strength;
         map.start();
         map.threaten(6, 7, c.threat);
-        animate_protective_movement_of_special_units(*map.window.game, map.window.pass_context, map.window);
+        animate_protective_movement_of_special_units(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.row_of(hq) < 7, c.moves) << c.strength << " " << c.threat;
         EXPECT_EQ(map.said("Protective(1): Unit -> York"), c.moves) << c.strength << " " << c.threat;
     }
@@ -117,7 +117,7 @@ TEST(ProtectiveMovementOfSpecialUnits, AircraftStayWithoutRebasingAndAGarrisonSt
         map.campaign->rebasing = false;
         map.start();
         map.threaten(6, 7, 3.0f);
-        animate_protective_movement_of_special_units(*map.window.game, map.window.pass_context, map.window);
+        animate_protective_movement_of_special_units(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.at(6, 7), fleet);
     }
     {
@@ -127,7 +127,7 @@ TEST(ProtectiveMovementOfSpecialUnits, AircraftStayWithoutRebasingAndAGarrisonSt
         map.serve(6, 7, map.plan(P::garrison, C::uk, {{6, 7}}));
         map.start();
         map.threaten(6, 7, 3.0f);
-        animate_protective_movement_of_special_units(*map.window.game, map.window.pass_context, map.window);
+        animate_protective_movement_of_special_units(*map.game, map.window->pass_context, *map.window);
         EXPECT_EQ(map.at(6, 7), hq);
     }
 }
@@ -139,7 +139,7 @@ TEST(ProtectiveMovementOfSpecialUnits, ArtilleryInContactStepsOutOfTheEnemysReac
     auto artillery = map.unit(6, 7, U::artillery);
     map.unit(6, 8, U::corps, C::germany)->action_points = 1;
     map.start();
-    animate_protective_movement_of_special_units(*map.window.game, map.window.pass_context, map.window);
+    animate_protective_movement_of_special_units(*map.game, map.window->pass_context, *map.window);
     EXPECT_LT(map.row_of(artillery), 7);
     EXPECT_TRUE(map.said("Protective(2): Unit -> "));
     const MapPosition now(6, map.row_of(artillery));

@@ -1,6 +1,6 @@
 // The computer's protective passes played on the rules object alone: the pass context holds the lists of the
 // test, the view writes down what the pass shows and stands in for the replay of its moves. No window takes
-// part (the map's fixture carries one, which is never given the game).
+// part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace qvk::testing {
 namespace protective_passes_on_the_core_test {
 
 // A protective map whose rules object the core's passes get, with the computer playing the Allies. The view
-// has the window's texts; its stand-in replay moves a unit from the record's start to its end, or adds a
+// has the protective texts; its stand-in replay moves a unit from the record's start to its end, or adds a
 // reinforcement's points to the unit on its tile.
 struct CoreMap : ProtectiveCoreMap {
     void start_on_the_core()

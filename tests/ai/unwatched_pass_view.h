@@ -36,8 +36,10 @@ public:
                                                              {"#STRATEGIC_BOMBERS=", "Strategic Bombers"}};
     std::vector<std::string> lines;    // the working lines, in order
     std::vector<MapPosition> contacts; // the hidden enemies that showed themselves, in order
-    std::vector<std::string> news;     // the scripted events and the declarations of war announced, in order
-    bool debug_logs = false;           // the planning log is written (when the game's options allow it)
+    // What the passes announce, in order: the scripted events, the declarations of war, the purchases placed
+    // and the MPP shown.
+    std::vector<std::string> news;
+    bool debug_logs = false; // the planning log is written (when the game's options allow it)
     // What a strike does, in place of the rules' resolution; none leaves the strengths as they are.
     std::function<void(const MapPosition& attacker, const MapPosition& defender)> strike;
     int strikes_resolved = 0;
@@ -73,6 +75,11 @@ public:
         if (!popup.empty()) news.push_back(popup + " flag " + std::to_string(country_id));
         UnwatchedView::pass_script_event(popup, country_id);
     }
+    void pass_purchase_shown(const MapPosition&, const std::string& message, int32_t country_id) override
+    {
+        news.push_back("purchase " + message + " flag " + std::to_string(country_id));
+    }
+    void pass_mpp_shown() override { news.push_back("mpp"); }
     void pass_declaration_of_war(const PlanEvent& plan, int32_t target_id) override
     {
         news.push_back("war " + std::to_string(plan.country_id) + " on " + std::to_string(target_id));
