@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
-#include "ai/ai_window.h"
 #include "ai/passes/plan_passes.h"
+#include "ai/unwatched_pass_view.h"
 #include "events/plan_event.h"
+#include "fixtures/rules_game.h"
 #include "model/country.h"
+#include "rules/drawn_map.h"
 #include "support/country_ids.h"
+#include "support/options.h"
 #include "support/plan_ids.h"
 #include "support/unit_ids.h"
 
@@ -23,18 +26,22 @@ using testing::tile;
 // Open sea in the west, Norway's coast in column 14 and its land beyond; the Allies move. The landing plan
 // aims at (18, 5) and approaches from the sea at (13, 5).
 struct Landing {
-    Landing()
+    Landing() : campaign(norway_coast()), rules(fixtures::game_of(campaign)), window(*rules)
+    {
+        rules->options->ai = true;
+        rules->options->axis_ai = false;
+        window.playing_replay = true;
+        window.texts = {{"#DECLARES_WAR_ON=", "declares war on"}, {"#UK=", "United Kingdom"}, {"#NORWAY=", "Norway"}};
+        landing = plan(PlanIdConstants::amphibious);
+    }
+    static std::shared_ptr<Campaign> norway_coast()
     {
         std::vector<std::string> rows(10, std::string(14, 'W') + "C" + std::string(9, 'L'));
-        campaign = testing::drawn_campaign(rows);
-        campaign->axis_turn = false;
+        auto made = testing::drawn_campaign(rows);
+        made->axis_turn = false;
         for (int x = 14; x < 24; ++x)
-            for (int y = 0; y < 10; ++y)
-                tile(*campaign, x, y).country_id = tile(*campaign, x, y).control_id = C::norway;
-        window.texts = {{"#DECLARES_WAR_ON=", "declares war on"}, {"#UK=", "United Kingdom"}, {"#NORWAY=", "Norway"}};
-        testing::computer_plays(window, campaign);
-        window.game_rect = window.map_rect = {7, 21, 967, 661};
-        landing = plan(PlanIdConstants::amphibious);
+            for (int y = 0; y < 10; ++y) tile(*made, x, y).country_id = tile(*made, x, y).control_id = C::norway;
+        return made;
     }
     std::shared_ptr<PlanEvent> plan(int kind, MapPosition goal = {18, 5})
     {
@@ -57,16 +64,16 @@ struct Landing {
     {
         return game().amphibious_transports_within_range_of_coastal_position(*landing, count, 0.5f);
     }
-    Game& game() { return *window.game; }
+    Game& game() { return *rules; }
     int declarations() const
     {
-        return int(std::count_if(window.calls.begin(), window.calls.end(), [](const std::string& call) {
-            return call.find("declares war on") != std::string::npos;
-        }));
+        return int(std::count(window.news.begin(), window.news.end(),
+                              "war " + std::to_string(C::uk) + " on " + std::to_string(C::norway)));
     }
 
     std::shared_ptr<Campaign> campaign;
-    testing::AiWindow window;
+    std::unique_ptr<Game> rules;
+    testing::UnwatchedPassView window;
     std::shared_ptr<PlanEvent> landing;
 };
 
@@ -105,7 +112,7 @@ TEST(AmphibiousReach, ALandingDeclaresWarOnceAboutHalfItsTransportsCanReachTheCo
         int next = 0;
         for (int i = 0; i < c.ready; ++i) map.transport(near_x, rows[next++], map.landing);
         for (int i = 0; i < c.idle; ++i) map.transport(near_x, rows[next++], map.landing)->action_points = 0;
-        handle_plan_declarations_of_war(*map.window.game, map.window);
+        handle_plan_declarations_of_war(map.game(), map.window);
         EXPECT_EQ(map.declarations(), c.declares ? 1 : 0) << c.ready << " ready, " << c.idle << " idle";
         EXPECT_EQ(map.campaign->country_array.item(C::norway)->activation == Country::at_war, c.declares);
     }
@@ -114,12 +121,12 @@ TEST(AmphibiousReach, ALandingDeclaresWarOnceAboutHalfItsTransportsCanReachTheCo
 TEST(AmphibiousReach, ALandingWithoutTransportsOrAgainstACountryAtWarDeclaresNothing)
 {
     Landing map;
-    handle_plan_declarations_of_war(*map.window.game, map.window);
+    handle_plan_declarations_of_war(map.game(), map.window);
     EXPECT_EQ(map.declarations(), 0);
 
     map.transport(near_x, 5, map.landing);
     map.campaign->country_array.item(C::norway)->activation = Country::at_war;
-    handle_plan_declarations_of_war(*map.window.game, map.window);
+    handle_plan_declarations_of_war(map.game(), map.window);
     EXPECT_EQ(map.declarations(), 0);
 }
 

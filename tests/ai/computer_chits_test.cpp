@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/passes/computer_chits.h"
-#include "ai/purchasing_window.h"
+#include "ai/purchasing_game.h"
 #include "events/diplomacy_event.h"
 #include "events/research_event.h"
 #include "model/diplomacy.h"
@@ -83,8 +83,8 @@ TEST_F(Chits, TheSidesMajorsAtWarTakeTheirChitsOffCountriesAtWar)
         diplomacy_of(major).chit_array.put(3, C::sweden);
     }
     const int mpp = country(C::uk).mpp;
-    handle_ai_diplomacy_assignment(*window.game, window);
-    EXPECT_EQ(window.working_lines, std::vector<std::string>{"Thinking..."});
+    handle_ai_diplomacy_assignment(window.game, window);
+    EXPECT_EQ(window.lines, std::vector<std::string>{"Thinking..."});
     EXPECT_EQ(diplomacy_of(C::uk).chits_on(C::norway), 0);
     EXPECT_EQ(diplomacy_of(C::uk).chits_on(C::sweden), 3);
     EXPECT_EQ(diplomacy_of(C::france).chits_on(C::norway), 2);  // not at war itself
@@ -102,7 +102,7 @@ TEST_F(Chits, AnEventBuysOneChitOnItsTargetAtThePriceOfItsKind)
         campaign().diplomacy_event_list.wipe_out();
         invest(C::uk, c.target);
         country(C::uk).mpp = c.price;
-        handle_ai_diplomacy_assignment(*window.game, window);
+        handle_ai_diplomacy_assignment(window.game, window);
         EXPECT_EQ(diplomacy_of(C::uk).chits_on(c.target), 1) << c.target;
         EXPECT_EQ(country(C::uk).mpp, 0) << c.target;
     }
@@ -112,7 +112,7 @@ TEST_F(Chits, AnInvestorWithAllItsChitsPlacedDrawsNothing)
 {
     diplomacy_of(C::uk).chit_array.put(10, C::sweden);
     invest(C::uk, C::norway);
-    EXPECT_EQ(draws([&] { handle_ai_diplomacy_assignment(*window.game, window); }), 0);
+    EXPECT_EQ(draws([&] { handle_ai_diplomacy_assignment(window.game, window); }), 0);
     EXPECT_EQ(diplomacy_of(C::uk).chits_on(C::norway), 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Chits, AnInvestorShortOfMppSometimesGetsAChitFree)
         diplomacy_of(C::uk).chit_array.put(0, C::norway);
         RandomSequence next = game().rnd;
         const bool free_chit = boolean_from_draw(15, next.next_real());
-        handle_ai_diplomacy_assignment(*window.game, window);
+        handle_ai_diplomacy_assignment(window.game, window);
         EXPECT_EQ(diplomacy_of(C::uk).chits_on(C::norway), free_chit ? 1 : 0);
         EXPECT_EQ(country(C::uk).mpp, 9);
         free_chits += free_chit;
@@ -145,8 +145,8 @@ TEST_F(Chits, AreasResearchedToTheEndGiveHalfTheirChitsBack)
         r.chit_array.put(2, ResearchConstants::rockets);
     }
     country(C::uk).mpp = 100;
-    handle_ai_research_assignment(*window.game, window);
-    EXPECT_EQ(window.working_lines, std::vector<std::string>{"Thinking..."});
+    handle_ai_research_assignment(window.game, window);
+    EXPECT_EQ(window.lines, std::vector<std::string>{"Thinking..."});
     EXPECT_EQ(research_of(C::uk).chit_array.item(ResearchConstants::jets), 0);
     EXPECT_EQ(research_of(C::uk).chit_array.item(ResearchConstants::rockets), 2);
     EXPECT_EQ(country(C::uk).mpp, 137);
@@ -154,7 +154,7 @@ TEST_F(Chits, AreasResearchedToTheEndGiveHalfTheirChitsBack)
 
     research_of(C::uk).chit_array.put(3, ResearchConstants::jets);
     country(C::uk).mpp = 9990;
-    handle_ai_research_assignment(*window.game, window);
+    handle_ai_research_assignment(window.game, window);
     EXPECT_EQ(country(C::uk).mpp, 9999);
 }
 
@@ -171,7 +171,7 @@ TEST_F(Chits, AnEventFundsTheAreasItFavoursWithinTheirLimits)
     country(C::uk).id = 412; // in play a country record's own id holds its surrender worth
     research(C::uk, {{ResearchConstants::rockets, 100}, {ResearchConstants::jets, 0}});
     // One round: the chance draw and the free-chit draw of the rockets; none for the jets.
-    EXPECT_EQ(draws([&] { handle_ai_research_assignment(*window.game, window); }), 2);
+    EXPECT_EQ(draws([&] { handle_ai_research_assignment(window.game, window); }), 2);
     EXPECT_EQ(r.chit_array.item(ResearchConstants::rockets), 1);
     EXPECT_EQ(r.chit_array.item(ResearchConstants::jets), 0);
     EXPECT_EQ(country(C::uk).mpp, mpp - 10);
@@ -185,7 +185,7 @@ TEST_F(Chits, ACountryRichInMppFundsElevenRoundsUpToTheAreasLimit)
     r.cost_array.put(10, ResearchConstants::rockets);
     research(C::uk, {{ResearchConstants::rockets, 100}});
     country(C::uk).mpp = 5000;
-    handle_ai_research_assignment(*window.game, window);
+    handle_ai_research_assignment(window.game, window);
     EXPECT_EQ(r.chit_array.item(ResearchConstants::rockets), 4);
     EXPECT_EQ(country(C::uk).mpp, 4960);
 }
@@ -199,7 +199,7 @@ TEST_F(Chits, TheFundingOfAllAreasStaysWithinTheCountrysMostMpp)
     r.max_mpp = 20;
     research(C::uk, {{ResearchConstants::rockets, 100}});
     country(C::uk).mpp = 5000;
-    handle_ai_research_assignment(*window.game, window);
+    handle_ai_research_assignment(window.game, window);
     EXPECT_EQ(r.chit_array.item(ResearchConstants::rockets), 1);
     EXPECT_EQ(country(C::uk).mpp, 4990);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "ai/passes/computer_purchases.h"
-#include "ai/purchasing_window.h"
+#include "ai/purchasing_game.h"
 #include "dialogs/production/production_entries.h"
 #include "events/plan_event.h"
 #include "events/purchase_event.h"
@@ -101,7 +101,7 @@ TEST_F(ComputerPurchases, AUnitOfAnEventIsBoughtPaidForAndPlacedInTheSamePass)
 {
     asks_for(U::corps, 1);
     uk().mpp = 150;
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(uk().mpp, 150 - 101);
     const Unit* corps = unit_at(4, 3);
     ASSERT_TRUE(corps);
@@ -114,7 +114,7 @@ TEST_F(ComputerPurchases, AUnitOfAnEventIsBoughtPaidForAndPlacedInTheSamePass)
     EXPECT_TRUE(uk().production_list.is_empty());
     const std::vector<std::string> lines = {"Thinking.", "Thinking..", "Thinking...",
                                             "Purchasing/Placement(7): 1st Corps"};
-    EXPECT_EQ(window.working_lines, lines);
+    EXPECT_EQ(window.lines, lines);
 }
 
 TEST_F(ComputerPurchases, OnTheCoreThePurchaseIsToldAndItsPlacementPlayedThroughTheView)
@@ -157,7 +157,7 @@ TEST_F(ComputerPurchases, UnitsAreBoughtWhileTheStockAndTheBuildLimitAllow)
     asks_for(U::corps, 5);
     uk().mpp = 1000;
     build().limit_array.put(2, U::corps);
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(names_on_map(U::corps).size() + size_t(uk().production_list.count()), 2u);
     EXPECT_EQ(uk().mpp, 1000 - 2 * 101);
 
@@ -168,7 +168,7 @@ TEST_F(ComputerPurchases, UnitsAreBoughtWhileTheStockAndTheBuildLimitAllow)
     campaign().purchase_event_list.wipe_out();
     asks_for(U::corps, 1);
     uk().mpp = 101;
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->unit->exceeded_builds, 1);
 }
@@ -188,7 +188,7 @@ TEST_F(ComputerPurchases, AStockAboveFourTurnsOfIncomeBuysAgainAndAgain)
         asks_for(U::corps, 1);
         uk().mpp = int32_t(4.0f * income) + over;
         const int32_t stock = uk().mpp;
-        animate_purchases(*window.game, window.pass_context, window);
+        animate_purchases(window.game, window.pass_context, window);
         const int rich = std::min(11, stock / 101); // a corps costs 101
         EXPECT_EQ(uk().production_list.count() + int(names_on_map(U::corps).size()), over == 0 ? 1 : rich) << over;
         for (int x = 0; x < 9; ++x)
@@ -203,7 +203,7 @@ TEST_F(ComputerPurchases, TheProductionDelayGivesTheArrivalDate)
     build().delay_array.put(2, U::tank_group);
     asks_for(U::tank_group, 1);
     uk().mpp = build().cost_array.item(U::tank_group); // one, however often the rows are gone through
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->date, Date(1940, 5, 10).plus_days(60));
     EXPECT_TRUE(names_on_map(U::tank_group).empty());
@@ -213,7 +213,7 @@ TEST_F(ComputerPurchases, AnHqTakesItsNameAndRatingFromTheListAndCostsMoreThanIt
 {
     asks_for(U::hq, 1);
     uk().mpp = 100;
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(uk().mpp, 0);
     const auto* hq = dynamic_cast<const LandUnit*>(unit_at(4, 3));
     ASSERT_TRUE(hq);
@@ -228,7 +228,7 @@ TEST_F(ComputerPurchases, AMarkedNameIsReformedAtItsReformationPrice)
     uk().mpp = 100;
     game().options->production_delay = true;
     build().delay_array.put(4, U::army);
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     // Half the army's price of 102, rounded; half its delay of four months.
     EXPECT_EQ(uk().mpp, 100 - 51);
     ASSERT_EQ(uk().production_list.count(), 1);
@@ -248,7 +248,7 @@ TEST_F(ComputerPurchases, WithPurchasesOffOnlyTheUnitsWhoseDateHasComeArrive)
     auto later = fixtures::unit(uk(), U::corps, "Later");
     file_in(due, campaign().date);
     file_in(later, Date(1940, 7, 1));
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(uk().mpp, 500);
     EXPECT_TRUE(game().build_list_has_unit_name(C::uk, U::army, "8th Army*"));
     ASSERT_TRUE(unit_at(4, 3));
@@ -256,14 +256,14 @@ TEST_F(ComputerPurchases, WithPurchasesOffOnlyTheUnitsWhoseDateHasComeArrive)
     ASSERT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(uk().production_list.first()->unit->name, "Later");
     const std::vector<std::string> lines = {"Thinking.", "Thinking...", "Purchasing/Placement(7): Army"};
-    EXPECT_EQ(window.working_lines, lines);
+    EXPECT_EQ(window.lines, lines);
 }
 
 TEST_F(ComputerPurchases, RecordsNotYetDueWaitAndEachVisitPauses)
 {
     campaign().purchases = false;
     for (int month : {6, 7, 8}) file_in(fixtures::unit(uk(), U::corps, ""), Date(1940, month, 1));
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(uk().production_list.count(), 3);
     EXPECT_EQ(window.waits, (std::vector<int>{300, 300, 300}));
     EXPECT_FALSE(unit_at(4, 3));
@@ -274,7 +274,7 @@ TEST_F(ComputerPurchases, AUnitWithNowhereToGoWaitsInItsList)
     campaign().purchases = false;
     uk().capitals_list.wipe_out();
     file_in(fixtures::unit(uk(), U::corps, ""), campaign().date);
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(uk().production_list.count(), 1);
     EXPECT_EQ(window.waits, std::vector<int>{300});
 }
@@ -289,11 +289,11 @@ TEST_F(ComputerPurchases, AGarrisonGoalAmongThePlacementTilesIsWhereTheUnitGoes)
     plan->goal_position_list.extend(fixtures::position(5, 3));
     campaign().plan_event_list.extend(plan);
     file_in(fixtures::unit(uk(), U::corps, "Home Guard"), campaign().date);
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     // The capital beside the goal takes it.
     ASSERT_TRUE(unit_at(4, 3));
     EXPECT_EQ(unit_at(4, 3)->name, "Home Guard");
-    EXPECT_EQ(window.working_lines.back(), "Purchasing/Placement(0): Home Guard");
+    EXPECT_EQ(window.lines.back(), "Purchasing/Placement(0): Home Guard");
 }
 
 TEST_F(ComputerPurchases, UnderTheFogAnArrivalTheOtherSideDoesNotSeeIsNotAnnounced)
@@ -301,9 +301,9 @@ TEST_F(ComputerPurchases, UnderTheFogAnArrivalTheOtherSideDoesNotSeeIsNotAnnounc
     campaign().purchases = false;
     game().options->fog_of_war = true;
     file_in(fixtures::unit(uk(), U::corps, "Home Guard"), campaign().date);
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_TRUE(unit_at(4, 3));
-    EXPECT_EQ(window.working_lines, (std::vector<std::string>{"Thinking.", "Thinking..."}));
+    EXPECT_EQ(window.lines, (std::vector<std::string>{"Thinking.", "Thinking..."}));
 }
 
 TEST_F(ComputerPurchases, AMinorNotYetAtWarPlacesNothing)
@@ -314,10 +314,10 @@ TEST_F(ComputerPurchases, AMinorNotYetAtWarPlacesNothing)
     testing::tile(campaign(), 4, 3).country_id = C::canada;
     canada.activation = 60;
     file_in_production_list(canada, fixtures::unit(canada, U::corps, ""), campaign().date);
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(canada.production_list.count(), 1);
     canada.activation = Country::at_war;
-    animate_purchases(*window.game, window.pass_context, window);
+    animate_purchases(window.game, window.pass_context, window);
     EXPECT_EQ(canada.production_list.count(), 0);
     ASSERT_TRUE(unit_at(4, 3));
     EXPECT_EQ(unit_at(4, 3)->control_id, C::uk);
@@ -346,9 +346,9 @@ TEST(SeaZones, AWarshipPlacedByAPlanNumbersTheSeasAfresh)
     // Numbers left from some other reckoning.
     g.game().naval_connection_map = Map<int32_t>(9, 7);
     for (int32_t& zone : g.game().naval_connection_map.write_cells()) zone = 77;
-    animate_purchases(*g.window.game, g.window.pass_context, g.window);
+    animate_purchases(g.window.game, g.window.pass_context, g.window);
     ASSERT_TRUE(g.campaign().unit_map.item(4, 3));
-    EXPECT_EQ(g.window.working_lines.back(), "Purchasing/Placement(0): Ajax");
+    EXPECT_EQ(g.window.lines.back(), "Purchasing/Placement(0): Ajax");
     const Map<int32_t> numbered = g.game().naval_connection_map;
     g.game().calculate_naval_connection_map(true);
     EXPECT_TRUE(numbered == g.game().naval_connection_map);
@@ -359,16 +359,16 @@ TEST(SeaZones, TheSeaWhereTheEnemyMostOutnumbersTheSideWins)
 {
     // Two seas, west and east of a land bridge.
     testing::PurchasingGame g({"WWWLWWW", "WWWLWWW", "WWWLWWW", "WWWLWWW"});
-    EXPECT_EQ(seazone_with_the_highest_enemy_unit_ratio(*g.window.game), -1);
+    EXPECT_EQ(seazone_with_the_highest_enemy_unit_ratio(g.window.game), -1);
     place_unit(g.campaign(), 1, 1, C::germany, U::cruiser);
     place_unit(g.campaign(), 5, 1, C::germany, U::cruiser);
     place_unit(g.campaign(), 5, 2, C::germany, U::sub);
     const int east = g.game().naval_connection_map.item(5, 1);
-    EXPECT_EQ(seazone_with_the_highest_enemy_unit_ratio(*g.window.game), east);
+    EXPECT_EQ(seazone_with_the_highest_enemy_unit_ratio(g.window.game), east);
     place_unit(g.campaign(), 4, 2, C::uk, U::cruiser);
     place_unit(g.campaign(), 6, 2, C::uk, U::cruiser);
     // One to one in the east now, one to none in the west.
-    EXPECT_EQ(seazone_with_the_highest_enemy_unit_ratio(*g.window.game), g.game().naval_connection_map.item(1, 1));
+    EXPECT_EQ(seazone_with_the_highest_enemy_unit_ratio(g.window.game), g.game().naval_connection_map.item(1, 1));
 }
 
 } // namespace computer_purchases_test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/passes/restrengthening.h"
-#include "ai/purchasing_window.h"
+#include "ai/purchasing_game.h"
 #include "model/land_unit.h"
 #include "model/reinforce_reformation_struct.h"
 #include "model/resource.h"
@@ -50,7 +50,7 @@ TEST_F(ComputerRestrengthening, TheSpecialPassReinforcesEveryWeakenedLandUnit)
 {
     auto corps = corps_at(2, 3, 6);
     corps->experience = 2.0f;
-    animate_restrengthening_of_land_units_special(*window.game, window.pass_context, window);
+    animate_restrengthening_of_land_units_special(window.game, window.pass_context, window);
     EXPECT_EQ(corps->strength, 10);
     EXPECT_EQ(corps->action_points, 0);
     EXPECT_EQ(corps->strikes, 0);
@@ -58,7 +58,7 @@ TEST_F(ComputerRestrengthening, TheSpecialPassReinforcesEveryWeakenedLandUnit)
     EXPECT_EQ(uk().mpp, 1000 - 40);
     EXPECT_FLOAT_EQ(corps->experience, 2.0f - 2.0f * 4 / 10);
     const std::vector<std::string> lines = {"Thinking...", "Restrengthening(4): 1st Corps"};
-    EXPECT_EQ(window.working_lines, lines);
+    EXPECT_EQ(window.lines, lines);
     EXPECT_TRUE(window.replay_list.is_empty());
 }
 
@@ -68,16 +68,16 @@ TEST_F(ComputerRestrengthening, EachTilePassReinforcesOnItsOwnPlaces)
     auto in_field = corps_at(2, 3, 6);
     place_resource(campaign(), 6, 3, R::city, TypeIdConstants::land, 6);
     auto in_city = corps_at(6, 3, 6);
-    animate_restrengthening_of_units_in_capitals(*window.game, window.pass_context, window);
+    animate_restrengthening_of_units_in_capitals(window.game, window.pass_context, window);
     EXPECT_EQ(in_capital->strength, 10);
     EXPECT_EQ(in_field->strength, 6);
     EXPECT_EQ(in_city->strength, 6);
 
     // A city is reinforced only while it is threatened.
-    animate_restrengthening_of_units_in_cities_and_fortifications(*window.game, window.pass_context, window);
+    animate_restrengthening_of_units_in_cities_and_fortifications(window.game, window.pass_context, window);
     EXPECT_EQ(in_city->strength, 6);
     game().sorted_threatened_city_by_naval_list.extend(MapPosition(6, 3));
-    animate_restrengthening_of_units_in_cities_and_fortifications(*window.game, window.pass_context, window);
+    animate_restrengthening_of_units_in_cities_and_fortifications(window.game, window.pass_context, window);
     EXPECT_EQ(in_city->strength, 10);
     EXPECT_EQ(in_field->strength, 6);
 }
@@ -85,7 +85,7 @@ TEST_F(ComputerRestrengthening, EachTilePassReinforcesOnItsOwnPlaces)
 TEST_F(ComputerRestrengthening, ABadlyWeakenedUnitIsAlwaysReinforcedByTheLandPass)
 {
     auto weak = corps_at(2, 3, 5);
-    animate_restrengthening_of_land_units(*window.game, window.pass_context, window);
+    animate_restrengthening_of_land_units(window.game, window.pass_context, window);
     EXPECT_EQ(weak->strength, 10);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ComputerRestrengthening, UnitsOfTheOtherSideOrWithoutActionPointsOrJustLa
     auto german = place_unit(campaign(), 2, 5, C::germany, U::corps);
     german->strength = 5;
     game().sorted_defensive_land_unit_list.extend(MapPosition(2, 5));
-    animate_restrengthening_of_land_units_special(*window.game, window.pass_context, window);
+    animate_restrengthening_of_land_units_special(window.game, window.pass_context, window);
     EXPECT_EQ(tired->strength, 5);
     EXPECT_EQ(landed->strength, 5);
     EXPECT_EQ(german->strength, 5);
@@ -110,12 +110,12 @@ TEST_F(ComputerRestrengthening, AnExperiencedUnitAtFullStrengthTakesAnElitePoint
     campaign().reinforcement = false;
     auto veteran = corps_at(2, 3, 10);
     veteran->experience = 1.5f;
-    animate_restrengthening_of_land_units_special(*window.game, window.pass_context, window);
+    animate_restrengthening_of_land_units_special(window.game, window.pass_context, window);
     EXPECT_EQ(veteran->strength, 11);
     EXPECT_EQ(uk().mpp, 1000 - 15);
     EXPECT_FLOAT_EQ(veteran->experience, 1.5f);
     const std::vector<std::string> lines = {"Thinking...", "Restrengthening(4E): 1st Corps"};
-    EXPECT_EQ(window.working_lines, lines);
+    EXPECT_EQ(window.lines, lines);
 }
 
 TEST_F(ComputerRestrengthening, ShipsInPortAreReinforcedWhileTheCapitalIsSafe)
@@ -128,7 +128,7 @@ TEST_F(ComputerRestrengthening, ShipsInPortAreReinforcedWhileTheCapitalIsSafe)
     transport->strength = 4;
     for (int turn = 0; turn < 20 && cruiser->strength == 4; ++turn) {
         cruiser->action_points = 3;
-        animate_restrengthening_of_naval_units(*window.game, window.pass_context, window);
+        animate_restrengthening_of_naval_units(window.game, window.pass_context, window);
     }
     EXPECT_EQ(cruiser->strength, 10);
     EXPECT_EQ(transport->strength, 4);
@@ -137,7 +137,7 @@ TEST_F(ComputerRestrengthening, ShipsInPortAreReinforcedWhileTheCapitalIsSafe)
     game().sorted_threatened_city_by_land_list.extend(MapPosition(4, 3));
     for (int turn = 0; turn < 20; ++turn) {
         cruiser->action_points = 3;
-        animate_restrengthening_of_naval_units(*window.game, window.pass_context, window);
+        animate_restrengthening_of_naval_units(window.game, window.pass_context, window);
     }
     EXPECT_EQ(cruiser->strength, 4);
 }
@@ -145,14 +145,14 @@ TEST_F(ComputerRestrengthening, ShipsInPortAreReinforcedWhileTheCapitalIsSafe)
 TEST_F(ComputerRestrengthening, ASingleUnitIsReinforcedWhereItStandsWithoutAThinkingLine)
 {
     auto corps = corps_at(2, 3, 7);
-    animate_restrengthening_of_unit(*window.game, window.pass_context, window, MapPosition(2, 3));
+    animate_restrengthening_of_unit(window.game, window.pass_context, window, MapPosition(2, 3));
     EXPECT_EQ(corps->strength, 10);
-    EXPECT_EQ(window.working_lines, std::vector<std::string>{"Restrengthening(S): 1st Corps"});
+    EXPECT_EQ(window.lines, std::vector<std::string>{"Restrengthening(S): 1st Corps"});
     campaign().reinforcement = false;
     corps->strength = 10;
     corps->experience = 3.0f;
     corps->action_points = 3;
-    animate_restrengthening_of_unit(*window.game, window.pass_context, window, MapPosition(2, 3));
+    animate_restrengthening_of_unit(window.game, window.pass_context, window, MapPosition(2, 3));
     EXPECT_EQ(corps->strength, 10);
 }
 
@@ -161,9 +161,9 @@ TEST_F(ComputerRestrengthening, UnderTheFogAUnitTheOtherSideDoesNotSeeIsReinforc
     game().options->fog_of_war = true;
     campaign().ai_fog_of_war_map.put(Fog::hidden, 2, 3);
     auto corps = corps_at(2, 3, 6);
-    animate_restrengthening_of_land_units_special(*window.game, window.pass_context, window);
+    animate_restrengthening_of_land_units_special(window.game, window.pass_context, window);
     EXPECT_EQ(corps->strength, 10);
-    EXPECT_EQ(window.working_lines, std::vector<std::string>{"Thinking..."});
+    EXPECT_EQ(window.lines, std::vector<std::string>{"Thinking..."});
 }
 
 } // namespace computer_restrengthening_test

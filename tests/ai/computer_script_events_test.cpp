@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/passes/events_in_force.h"
-#include "ai/purchasing_window.h"
+#include "ai/purchasing_game.h"
 #include "events/diplomacy_event.h"
 #include "events/purchase_event.h"
 #include "events/research_event.h"
@@ -87,7 +87,7 @@ protected:
 TEST_F(ScriptEvents, AnEmptyMasterListEmptiesTheActiveListWithoutADraw)
 {
     campaign().purchase_event_list.extend(event_of<PurchaseEvent>(C::germany));
-    EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), 0);
+    EXPECT_EQ(draws([&] { handle_ai_purchases(window.game, window); }), 0);
     EXPECT_TRUE(campaign().purchase_event_list.is_empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ScriptEvents, TheEventTypeSaysWhatStaysInTheMasterList)
         campaign().master_purchase_event_list.wipe_out();
         purchase(C::uk, c.trigger, c.type);
         // The condition's two draws and the roll.
-        EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), 3) << c.trigger << "/" << c.type;
+        EXPECT_EQ(draws([&] { handle_ai_purchases(window.game, window); }), 3) << c.trigger << "/" << c.type;
         EXPECT_EQ(campaign().purchase_event_list.count(), c.fires ? 1 : 0) << c.trigger << "/" << c.type;
         EXPECT_EQ(campaign().master_purchase_event_list.count(), c.stays ? 1 : 0) << c.trigger << "/" << c.type;
     }
@@ -131,7 +131,7 @@ TEST_F(ScriptEvents, AMissedEventStaysWhateverItsTypeAndIsNotRolledFor)
         campaign().master_purchase_event_list.wipe_out();
         auto e = purchase(C::uk, 100, EventTypeConstants::one_chance);
         c.make_miss(*e);
-        EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), c.draws) << c.why;
+        EXPECT_EQ(draws([&] { handle_ai_purchases(window.game, window); }), c.draws) << c.why;
         EXPECT_TRUE(campaign().purchase_event_list.is_empty()) << c.why;
         EXPECT_EQ(campaign().master_purchase_event_list.count(), 1) << c.why;
     }
@@ -148,7 +148,7 @@ TEST_F(ScriptEvents, TheDifficultyPlusTwoMustReachTheLevel)
         game().options->set_difficulty(c.difficulty);
         campaign().master_purchase_event_list.wipe_out();
         purchase(C::uk)->level = c.level;
-        handle_ai_purchases(*window.game, window);
+        handle_ai_purchases(window.game, window);
         EXPECT_EQ(campaign().purchase_event_list.count(), c.fires ? 1 : 0) << c.difficulty << "/" << c.level;
     }
 }
@@ -157,7 +157,7 @@ TEST_F(ScriptEvents, OnlyTheSideToMoveAndEventsSwitchedOnAreLookedAt)
 {
     purchase(C::germany, 100, EventTypeConstants::one_chance);
     purchase(C::uk, 100, EventTypeConstants::one_chance)->flag = false;
-    EXPECT_EQ(draws([&] { handle_ai_purchases(*window.game, window); }), 0);
+    EXPECT_EQ(draws([&] { handle_ai_purchases(window.game, window); }), 0);
     EXPECT_TRUE(campaign().purchase_event_list.is_empty());
     EXPECT_EQ(campaign().master_purchase_event_list.count(), 2);
 }
@@ -167,7 +167,7 @@ TEST_F(ScriptEvents, ACountryHasOneEventInForceAndTheSecondWaits)
     auto first = purchase(C::uk, 100, EventTypeConstants::until_fired);
     auto second = purchase(C::uk, 100, EventTypeConstants::one_chance);
     purchase(C::france, 100);
-    handle_ai_purchases(*window.game, window);
+    handle_ai_purchases(window.game, window);
     ASSERT_EQ(campaign().purchase_event_list.count(), 2);
     EXPECT_EQ(campaign().purchase_event_list.first()->country_id, C::uk);
     EXPECT_EQ(campaign().purchase_event_list.last()->country_id, C::france);
@@ -178,7 +178,7 @@ TEST_F(ScriptEvents, ACountryHasOneEventInForceAndTheSecondWaits)
 TEST_F(ScriptEvents, TheEventInForceIsACopyWithoutActivateConditions)
 {
     auto e = purchase(C::uk);
-    handle_ai_purchases(*window.game, window);
+    handle_ai_purchases(window.game, window);
     ASSERT_EQ(campaign().purchase_event_list.count(), 1);
     const auto& copy = campaign().purchase_event_list.first();
     EXPECT_NE(copy, e);
@@ -191,10 +191,8 @@ TEST_F(ScriptEvents, AFiredEventWithAMessageIsShownAndKeptForTheSummary)
 {
     purchase(C::uk)->popup = "Tanks ordered";
     purchase(C::france);
-    handle_ai_purchases(*window.game, window);
-    const std::vector<std::string> shown = {"splash 5000 Tanks ordered flag 1", "screen"};
-    EXPECT_EQ(window.calls, shown);
-    EXPECT_EQ(window.waits, std::vector<int>{500});
+    handle_ai_purchases(window.game, window);
+    EXPECT_EQ(window.news, std::vector<std::string>{"Tanks ordered flag 1"});
     ASSERT_EQ(window.activity_summary_list.count(), 1);
     EXPECT_EQ(window.activity_summary_list.first(), "Tanks ordered1");
 }
@@ -209,7 +207,7 @@ TEST_F(ScriptEvents, DiplomacyNeedsAnInvestorAtWarAndATargetNotYetAtWar)
     diplomacy(C::canada, C::norway);
     diplomacy(C::uk, C::norway); // the same investor and target again
     diplomacy(C::france, C::norway);
-    handle_ai_diplomacy(*window.game, window);
+    handle_ai_diplomacy(window.game, window);
     std::vector<std::pair<int, int>> in_force;
     for (const auto& e : campaign().diplomacy_event_list) in_force.emplace_back(e->country_id, e->diplomacy_id);
     EXPECT_EQ(in_force, (std::vector<std::pair<int, int>>{{C::uk, C::norway}, {C::france, C::norway}}));
@@ -221,7 +219,7 @@ TEST_F(ScriptEvents, ResearchEventsAreChosenTheSameWay)
     campaign().research_event_list.extend(event_of<ResearchEvent>(C::germany));
     campaign().master_research_event_list.extend(event_of<ResearchEvent>(C::uk, 100, EventTypeConstants::until_fired));
     campaign().master_research_event_list.extend(event_of<ResearchEvent>(C::uk));
-    handle_ai_research(*window.game, window);
+    handle_ai_research(window.game, window);
     ASSERT_EQ(campaign().research_event_list.count(), 1);
     EXPECT_EQ(campaign().research_event_list.first()->country_id, C::uk);
     EXPECT_EQ(campaign().master_research_event_list.count(), 1);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/passes/upgrades.h"
-#include "ai/purchasing_window.h"
+#include "ai/purchasing_game.h"
 #include "events/plan_event.h"
 #include "model/land_unit.h"
 #include "model/research.h"
@@ -51,7 +51,7 @@ protected:
     }
     std::vector<int> prices(const Unit& unit)
     {
-        const Array<int32_t> list = upgrade_helper(*window.game, unit);
+        const Array<int32_t> list = upgrade_helper(window.game, unit);
         return {list.item(1), list.item(2), list.item(3)};
     }
     // A German bomber that strikes two tiles far (or as far as asked).
@@ -135,14 +135,14 @@ TEST_F(ComputerUpgrades, TheWealthyMajorsLandPassRaisesOneLevelAndPaysItsPrice)
     corps->name = "1st Corps";
     corps->level_1 = corps->level_2 = 1; // only level 3 can rise
     defend({{2, 3}});
-    animate_upgrades_of_land_units_special(*window.game, window);
+    animate_upgrades_of_land_units_special(window.game, window);
     EXPECT_EQ(corps->level_3, 1);
     EXPECT_EQ(corps->action_points, 0);
     EXPECT_EQ(corps->strikes, 0);
     EXPECT_EQ(uk().mpp, 1000 - 30);
     EXPECT_GT(corps->cost, 101);
     const std::vector<std::string> lines = {"Thinking...", "Upgrade(2): 1st Corps"};
-    EXPECT_EQ(window.working_lines, lines);
+    EXPECT_EQ(window.lines, lines);
 }
 
 TEST_F(ComputerUpgrades, LandPassesPassOverUnitsTheyMayNotUpgrade)
@@ -177,7 +177,7 @@ TEST_F(ComputerUpgrades, LandPassesPassOverUnitsTheyMayNotUpgrade)
         c.make(*corps);
         defend({{2, 3}});
         const int mpp = uk().mpp;
-        animate_upgrades_of_land_units_special(*window.game, window);
+        animate_upgrades_of_land_units_special(window.game, window);
         EXPECT_EQ(corps->level_1 + corps->level_2 + corps->level_3, 0) << c.why;
         EXPECT_EQ(uk().mpp, mpp) << c.why;
     }
@@ -188,12 +188,12 @@ TEST_F(ComputerUpgrades, TheWeatherPassNeedsTheWeatherOption)
     auto corps = unit_of(C::uk, U::corps, 2, 3);
     defend({{2, 3}});
     campaign().season = Season::winter;
-    for (int turn = 0; turn < 20; ++turn) animate_upgrades_of_land_units(*window.game, window);
+    for (int turn = 0; turn < 20; ++turn) animate_upgrades_of_land_units(window.game, window);
     EXPECT_EQ(corps->level_1 + corps->level_2 + corps->level_3, 0);
     game().options->weather = true;
     for (int turn = 0; turn < 40; ++turn) {
         corps->action_points = 3;
-        animate_upgrades_of_land_units(*window.game, window);
+        animate_upgrades_of_land_units(window.game, window);
     }
     EXPECT_GT(corps->level_1 + corps->level_2 + corps->level_3, 0);
 }
@@ -208,7 +208,7 @@ TEST_F(ComputerUpgrades, ShipsInPortAreUpgradedAndTheirControllerPays)
     country(C::canada).mpp = 1000;
     country(C::canada).activation = Country::at_war;
     country(C::canada).research->upgradeable_minors = true;
-    animate_upgrades_of_naval_units_special(*window.game, window);
+    animate_upgrades_of_naval_units_special(window.game, window);
     EXPECT_EQ(sub->level_1, 1);
     EXPECT_EQ(uk().mpp, 1000 - 12);
     EXPECT_EQ(country(C::canada).mpp, 1000);
@@ -222,9 +222,9 @@ TEST_F(ComputerUpgrades, AnUpgradeOutOfTheOtherSidesCloseViewIsMadeUnseen)
     place_resource(campaign(), 6, 3, R::port, TypeIdConstants::land_and_water, 5);
     auto cruiser = unit_of(C::uk, U::cruiser, 6, 3);
     cruiser->level_2 = 1;
-    animate_upgrades_of_naval_units(*window.game, window);
+    animate_upgrades_of_naval_units(window.game, window);
     EXPECT_EQ(cruiser->level_1, 1);
-    EXPECT_EQ(window.working_lines, std::vector<std::string>{"Thinking..."});
+    EXPECT_EQ(window.lines, std::vector<std::string>{"Thinking..."});
     EXPECT_EQ(window.waits, std::vector<int>{500});
 }
 
@@ -236,13 +236,13 @@ TEST_F(ComputerUpgrades, ResourcesWithinReachOfEnemyBombersRiseALevel)
     city->name = "Coventry";
     auto far = place_resource(campaign(), 8, 5, R::city, TypeIdConstants::land, 6);
     bomber_at(0, 3, 1); // Coventry one tile away, London two
-    animate_upgrades_of_resources(*window.game, window);
+    animate_upgrades_of_resources(window.game, window);
     EXPECT_EQ(city->level, 1);
     EXPECT_EQ(far->level, 0);
     EXPECT_EQ(campaign().resource_map.item(4, 3)->level, 0);
     EXPECT_EQ(uk().mpp, 1000 - 10);
     const std::vector<std::string> lines = {"Thinking...", "Upgrade(5): Coventry"};
-    EXPECT_EQ(window.working_lines, lines);
+    EXPECT_EQ(window.lines, lines);
 }
 
 TEST_F(ComputerUpgrades, WhileTheCapitalIsThreatenedOnlyTheCapitalRises)
@@ -250,7 +250,7 @@ TEST_F(ComputerUpgrades, WhileTheCapitalIsThreatenedOnlyTheCapitalRises)
     auto city = place_resource(campaign(), 2, 3, R::city, TypeIdConstants::land, 6);
     bomber_at(3, 2);
     game().sorted_threatened_city_by_land_list.extend(MapPosition(4, 3));
-    animate_upgrades_of_resources(*window.game, window);
+    animate_upgrades_of_resources(window.game, window);
     EXPECT_EQ(city->level, 0);
     EXPECT_EQ(campaign().resource_map.item(4, 3)->level, 1);
 }
@@ -261,11 +261,11 @@ TEST_F(ComputerUpgrades, NoResourceRisesPastItsHoldersResearchOrWithoutUpgrades)
     bomber_at(1, 3);
     city->level = 1;
     campaign().resource_map.item(4, 3)->level = 1;
-    animate_upgrades_of_resources(*window.game, window);
+    animate_upgrades_of_resources(window.game, window);
     EXPECT_EQ(city->level, 1);
     campaign().upgrades = false;
     city->level = 0;
-    animate_upgrades_of_resources(*window.game, window);
+    animate_upgrades_of_resources(window.game, window);
     EXPECT_EQ(city->level, 0);
     EXPECT_EQ(uk().mpp, 1000);
 }

@@ -36,9 +36,10 @@ public:
                                                              {"#STRATEGIC_BOMBERS=", "Strategic Bombers"}};
     std::vector<std::string> lines;    // the working lines, in order
     std::vector<MapPosition> contacts; // the hidden enemies that showed themselves, in order
-    // What the passes announce, in order: the scripted events, the declarations of war, the purchases placed
-    // and the MPP shown.
+    // What the passes announce, in order: the scripted events, the declarations of war, the purchases placed,
+    // the upgrades and the MPP shown.
     std::vector<std::string> news;
+    std::vector<int> waits;  // the passes' own pauses, in milliseconds
     bool debug_logs = false; // the planning log is written (when the game's options allow it)
     // What a strike does, in place of the rules' resolution; none leaves the strengths as they are.
     std::function<void(const MapPosition& attacker, const MapPosition& defender)> strike;
@@ -80,6 +81,16 @@ public:
         news.push_back("purchase " + message + " flag " + std::to_string(country_id));
     }
     void pass_mpp_shown() override { news.push_back("mpp"); }
+    void pass_upgrade_shown(const MapPosition& p, bool resource) override
+    {
+        news.push_back(std::string(resource ? "resource" : "unit") + " upgrade at " + std::to_string(p.x) + "," +
+                       std::to_string(p.y));
+    }
+    void pass_wait(int32_t milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        UnwatchedView::pass_wait(milliseconds);
+    }
     void pass_declaration_of_war(const PlanEvent& plan, int32_t target_id) override
     {
         news.push_back("war " + std::to_string(plan.country_id) + " on " + std::to_string(target_id));

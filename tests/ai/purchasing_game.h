@@ -1,22 +1,19 @@
-// The window of the computer's purchasing tests: it writes down its working lines and pauses besides the
-// drawing calls of the animation tests' window, over a drawn map with the Allies to move.
+// The computer's purchasing tests over a drawn map with the Allies to move, played on the core alone: the view
+// of the passes writes down their working lines, news and pauses.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "animation/animation_window.h"
+#include "ai/unwatched_pass_view.h"
+#include "fixtures/rules_game.h"
+#include "model/country.h"
+#include "model/research.h"
 #include "rules/drawn_map.h"
+#include "support/options.h"
 
 namespace qvk::testing {
-
-class PurchasingWindow : public AnimationWindow {
-public:
-    std::vector<std::string> working_lines;
-
-    void draw_working_text_to_screen(const std::string& text) override { working_lines.push_back(text); }
-};
 
 // How many draws the game's random sequence made since `before` (none beyond 500 are looked for).
 inline int draws_since(RandomSequence before, const RandomSequence& now)
@@ -31,20 +28,12 @@ inline int draws_since(RandomSequence before, const RandomSequence& now)
     return -1;
 }
 
-// A window over a drawn campaign, the Allies to move and played by the computer, with the texts the passes
+// A game over a drawn campaign, the Allies to move and played by the computer, with the texts the passes
 // ask for.
 struct PurchasingGame {
     explicit PurchasingGame(const std::vector<std::string>& rows = std::vector<std::string>(7, "LLLLLLLLL"))
+        : rules(fixtures::game_of(allied_turn(rows))), window(*rules)
     {
-        auto campaign = drawn_campaign(rows);
-        campaign->axis_turn = false;
-        // The places of the small campaign's map mean nothing on the drawn one.
-        // No research done yet.
-        for (auto& country : campaign->country_array) {
-            country->capitals_list.wipe_out();
-            country->industrial_centers_list.wipe_out();
-            for (auto& level : country->research->level_array) level = 0;
-        }
         window.texts = {{"#THINKING=", "Thinking"},
                         {"#PURCHASING=", "Purchasing"},
                         {"#PLACEMENT=", "Placement"},
@@ -55,16 +44,31 @@ struct PurchasingGame {
                         {"#CRUISER=", "Cruiser"},
                         {"#SUB=", "Sub"},
                         {"#CITY=", "City"}};
-        window.set_game(fixtures::game_of(campaign));
         // The computer plays the side to move.
-        window.game->options->ai = true;
-        window.game->options->axis_ai = false;
+        rules->options->ai = true;
+        rules->options->axis_ai = false;
     }
-    Game& game() { return *window.game; }
-    Campaign& campaign() { return *window.game->campaign; }
+    Game& game() { return *rules; }
+    Campaign& campaign() { return *rules->campaign; }
     Country& country(int id) { return *campaign().country_array.item(id); }
 
-    PurchasingWindow window;
+    std::unique_ptr<Game> rules;
+    UnwatchedPassView window;
+
+private:
+    static std::shared_ptr<Campaign> allied_turn(const std::vector<std::string>& rows)
+    {
+        auto campaign = drawn_campaign(rows);
+        campaign->axis_turn = false;
+        // The places of the small campaign's map mean nothing on the drawn one.
+        // No research done yet.
+        for (auto& country : campaign->country_array) {
+            country->capitals_list.wipe_out();
+            country->industrial_centers_list.wipe_out();
+            for (auto& level : country->research->level_array) level = 0;
+        }
+        return campaign;
+    }
 };
 
 } // namespace qvk::testing
