@@ -7,9 +7,12 @@
 #include <random>
 #include <set>
 
+#include "fixtures/kept_mpp.h"
 #include "model/campaign.h"
 #include "model/campaign_check.h"
 #include "model/country.h"
+#include "model/diplomacy.h"
+#include "model/hq.h"
 #include "model/map_position.h"
 #include "model/replay_struct.h"
 #include "model/saved_game.h"
@@ -142,6 +145,21 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         change(campaign, host_side);
         return stored(*turn);
     };
+    // The host's turn that keeps the most MPP the joined side lets it keep, after a purchase made as given.
+    auto host_turn_keeping_the_most_mpp = [&](const std::function<void(Campaign&, Alignment host_side)>& buy) {
+        ProgramFolder sample;
+        const std::shared_ptr<Campaign> began = first_game(sample)->campaign;
+        std::shared_ptr<Campaign> ended;
+        host_turn([&](Campaign& c, Alignment) { ended = deep_copy(c); });
+        const Alignment host_side =
+            began->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied;
+        const int64_t most = fixtures::most_mpp_kept(*began, *ended, host_side);
+        EXPECT_GT(most, 0);
+        return host_turn([&](Campaign& c, Alignment side) {
+            buy(c, side);
+            fixtures::give_mpp(c, side, most);
+        });
+    };
     const std::string turn_ten_years_on = host_turn([](Campaign& c, Alignment) { c.set_date(c.date.plus_days(3652)); });
     const std::string turn_of_neutrals_at_war = host_turn([](Campaign& c, Alignment host_side) {
         for (int32_t id = CountryIdConstants::neutral + 1; id <= CountryIdConstants::highest_id; ++id) {
@@ -166,14 +184,41 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
                     unit && c.country_array.item(unit->control_id)->alignment == host_side && !visit(x, y))
                     return;
     };
-    const std::string turn_that_moves_a_unit_unrecorded = host_turn([&](Campaign& c, Alignment host_side) {
-        host_units(c, host_side, [&](int32_t x, int32_t y) {
-            if (x + 40 >= c.unit_map.width() || c.unit_map.item(x + 40, y)) return true;
-            c.unit_map.put(c.unit_map.item(x, y), x + 40, y);
-            c.unit_map.put(nullptr, x, y);
-            return false;
+    // A unit of the host moved the columns east, to an empty tile, with no record of a move.
+    auto turn_that_moves_a_unit_unrecorded_by = [&](int32_t columns) {
+        return host_turn([&](Campaign& c, Alignment host_side) {
+            host_units(c, host_side, [&](int32_t x, int32_t y) {
+                if (x + columns >= c.unit_map.width() || c.unit_map.item(x + columns, y)) return true;
+                c.unit_map.put(c.unit_map.item(x, y), x + columns, y);
+                c.unit_map.put(nullptr, x, y);
+                return false;
+            });
         });
+    };
+    const std::string turn_that_moves_a_unit_unrecorded = turn_that_moves_a_unit_unrecorded_by(40);
+    const std::string turn_that_moves_a_unit_one_tile_unrecorded = turn_that_moves_a_unit_unrecorded_by(1);
+    const std::string turn_that_buys_a_chit_for_nothing = host_turn_keeping_the_most_mpp([](Campaign& c,
+                                                                                            Alignment side) {
+        for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major) {
+            Diplomacy* d = c.country_array.item(major)->diplomacy.get();
+            if (c.country_array.item(major)->alignment != side || !d) continue;
+            for (int32_t target = CountryIdConstants::neutral + 1; target <= CountryIdConstants::highest_id; ++target)
+                if (c.country_array.item(target)->alignment == PoliticalAlignmentConstants::neutral) {
+                    d->chit_array.put(d->chits_on(target) + 1, target);
+                    return;
+                }
+        }
     });
+    const std::string turn_that_buys_a_commander_for_nothing =
+        host_turn_keeping_the_most_mpp([&](Campaign& c, Alignment host_side) {
+            host_units(c, host_side, [&](int32_t x, int32_t y) {
+                auto* hq = dynamic_cast<Hq*>(c.unit_map.item(x, y).get());
+                if (!hq) return true;
+                hq->set_name("a new commander");
+                hq->set_hq_rating(hq->hq_rating + 1);
+                return false;
+            });
+        });
     const std::string turn_of_units_at_strength_99 = host_turn([&](Campaign& c, Alignment host_side) {
         host_units(c, host_side, [&](int32_t x, int32_t y) {
             c.unit_map.item(x, y)->strength = 99;
@@ -244,6 +289,13 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
          "the war ended in the other side's turn without a victory the campaign holds"},
         {"a turn that moves a unit of the sender with no record", sending(turn_that_moves_a_unit_unrecorded),
          "stands where no record of the turn moved, placed or landed it"},
+        {"a turn that moves a unit of the sender one tile with no record",
+         sending(turn_that_moves_a_unit_one_tile_unrecorded),
+         "stands where no record of the turn moved, placed or landed it"},
+        {"a turn that buys a diplomacy chit and keeps its price", sending(turn_that_buys_a_chit_for_nothing),
+         "MPP after paying at least"},
+        {"a turn that gives an HQ a new commander and keeps its price", sending(turn_that_buys_a_commander_for_nothing),
+         "MPP after paying at least"},
         {"a turn that brings every unit of the sender to strength 99", sending(turn_of_units_at_strength_99),
          "has strength 99, more than its turn gave it"},
         {"a turn that gives each major of the sender a million MPP more", sending(turn_of_a_million_mpp_more),

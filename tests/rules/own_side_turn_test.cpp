@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "events/surrender_1_event.h"
+#include "fixtures/kept_mpp.h"
 #include "fixtures/sample_campaign.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/diplomacy.h"
+#include "model/land_unit.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "model/transport.h"
 #include "model/turn_file.h"
 #include "model/unit.h"
 #include "platform/clock.h"
@@ -26,6 +31,7 @@
 #include "support/political_alignments.h"
 #include "support/settings_text.h"
 #include "support/stored_graph.h"
+#include "support/unit_ids.h"
 
 namespace qvk::testing {
 namespace own_side_turn_test {
@@ -71,6 +77,16 @@ void for_each_unit_of(Campaign& campaign, Alignment side, Visit&& visit)
                 visit(*unit);
 }
 
+// A surrender of the campaign that hands over a tile where no unit stands, and that tile.
+std::pair<const Surrender1Event*, MapPosition> handed_over_empty_tile(const Campaign& campaign)
+{
+    for (const auto& event : campaign.surrender_1_event_list)
+        for (const auto& item : event->list)
+            if (const auto* p = dynamic_cast<const MapPosition*>(item.get()); p && !campaign.unit_map.item(p->x, p->y))
+                return {event.get(), *p};
+    return {nullptr, MapPosition()};
+}
+
 TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
 {
     const std::shared_ptr<Campaign> start = fixtures::sample_campaign();
@@ -79,11 +95,93 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
     const std::optional<MapPosition> mover = unit_of_side_with_room(*start, sender);
     ASSERT_TRUE(mover);
     const MapPosition far(mover->x + 40, mover->y);
+    // An empty tile next to the mover.
+    const MapPosition beside = [&] {
+        for (const MapPosition p : {MapPosition(mover->x + 1, mover->y), MapPosition(mover->x - 1, mover->y),
+                                    MapPosition(mover->x, mover->y + 1), MapPosition(mover->x, mover->y - 1)})
+            if (start->unit_map.valid_position(p.x, p.y) && !start->unit_map.item(p.x, p.y)) return p;
+        return far;
+    }();
+    ASSERT_FALSE(beside == far) << "the mover has an empty tile beside it";
+    // Dropped on `far` onto a hidden enemy, the mover's survivors land `columns` east of it.
+    auto failed_drop = [&](Campaign& after, Records& records, int32_t columns) {
+        move_unit(after, *mover, MapPosition(far.x + columns, far.y));
+        records.extend(record(ReplayAction::operational_move, *mover, far));
+        auto survivors = std::make_shared<ReplayStruct>();
+        survivors->make(nullptr, nullptr, 3, ReplayStruct::failed_drop_survivors, ReplayAction::move, 0, {}, nullptr,
+                        false, false);
+        records.extend(survivors);
+    };
+    ASSERT_FALSE(start->unit_map.item(far.x + 1, far.y) || start->unit_map.item(far.x + 2, far.y));
+    // The mover stands at the turn's start on land a surrender hands over.
+    const auto [surrender, handed_over] = handed_over_empty_tile(*start);
+    ASSERT_TRUE(surrender) << "the campaign hands over land at a surrender";
+    auto on_handed_over_land = [&](Campaign& c) {
+        move_unit(c, *mover, handed_over);
+        c.country_array.item(surrender->country_id)->set_surrendered(false);
+    };
+    // The side's first major, its chit's price on a country of no side, and an HQ of the side.
+    const int32_t major_id = [&] {
+        for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
+            if (start->country_array.item(id)->alignment == sender) return id;
+        return 0;
+    }();
+    ASSERT_NE(major_id, 0);
+    const int32_t chit_target = [&] {
+        for (int32_t id = CountryIdConstants::neutral + 1; id <= CountryIdConstants::highest_id; ++id)
+            if (start->country_array.item(id)->alignment == Side::neutral) return id;
+        return 0;
+    }();
+    ASSERT_NE(chit_target, 0);
+    const int32_t chit_price = start->country_array.item(major_id)->diplomacy->chit_price(chit_target, false);
+    ASSERT_GT(chit_price, 0);
+    const std::optional<MapPosition> hq_at = [&]() -> std::optional<MapPosition> {
+        for (int32_t x = 0; x < start->unit_map.width(); ++x)
+            for (int32_t y = 0; y < start->unit_map.height(); ++y)
+                if (const auto& u = start->unit_map.item(x, y);
+                    u && u->id == UnitIdConstants::hq && start->country_array.item(u->control_id)->alignment == sender)
+                    return MapPosition(x, y);
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(hq_at);
+    auto new_commander = [&](Campaign& c) {
+        auto& hq = dynamic_cast<LandUnit&>(*c.unit_map.item(hq_at->x, hq_at->y));
+        hq.set_name("a new commander");
+        hq.set_hq_rating(hq.hq_rating + 1);
+        return c.country_array.item(hq.country_id)->commander_cost(hq.id, hq.hq_rating);
+    };
+    auto buy_chit = [&](Campaign& c) {
+        Diplomacy& d = *c.country_array.item(major_id)->diplomacy;
+        d.chit_array.put(d.chits_on(chit_target) + 1, chit_target);
+    };
+    // The mover at the turn's start aboard an amphibious transport of supply 10, and landed far off.
+    auto aboard = [&](Campaign& before) {
+        auto transport = std::make_shared<Transport>();
+        const std::shared_ptr<Unit> troops = before.unit_map.item(mover->x, mover->y);
+        transport->id = UnitIdConstants::amphibious_transport;
+        transport->country_id = troops->country_id;
+        transport->control_id = troops->control_id;
+        transport->strength = troops->strength;
+        transport->supply = 10;
+        transport->unit = troops;
+        before.unit_map.put(transport, mover->x, mover->y);
+    };
+    auto land = [&](Campaign& after, Records& records, int32_t supply) {
+        const std::shared_ptr<Unit> troops = dynamic_cast<Transport&>(*after.unit_map.item(mover->x, mover->y)).unit;
+        troops->set_supply(supply);
+        after.unit_map.put(troops, far.x, far.y);
+        after.unit_map.put(nullptr, mover->x, mover->y);
+        records.extend(record(ReplayAction::landing, *mover, far));
+    };
+    const int64_t most_kept = fixtures::most_mpp_kept(*start, *start, sender);
+    EXPECT_GT(most_kept, chit_price) << "a turn yields more than a chit's price";
 
     struct Case {
         const char* what;
         std::function<void(Campaign& after, Records& records)> change;
         const char* refusal; // empty: the turn passes
+        // The game as the turn began, when it is not the sample's.
+        std::function<void(Campaign& before)> began = {};
     };
     const Case cases[] = {
         {"the turn as it began", [](Campaign&, Records&) {}, ""},
@@ -127,11 +225,60 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
              records.extend(record(ReplayAction::unit_placement, far, std::nullopt, 0, bought));
          },
          "MPP after paying at least 9000"},
+        {"a unit moved one tile with no record", [&](Campaign& after, Records&) { move_unit(after, *mover, beside); },
+         "stands where no record of the turn moved, placed or landed it"},
+        {"paratroops that met a hidden enemy landed beside their drop tile",
+         [&](Campaign& after, Records& records) { failed_drop(after, records, 1); }, ""},
+        {"the same paratroops two tiles from it",
+         [&](Campaign& after, Records& records) { failed_drop(after, records, 2); },
+         "stands where no record of the turn moved, placed or landed it"},
+        {"a unit moved off land a country that surrendered in the turn hands over",
+         [&](Campaign& after, Records&) {
+             move_unit(after, handed_over, far);
+             after.country_array.item(surrender->country_id)->set_surrendered(true);
+         },
+         "", on_handed_over_land},
+        {"the same move with no surrender", [&](Campaign& after, Records&) { move_unit(after, handed_over, far); },
+         "stands where no record of the turn moved, placed or landed it", on_handed_over_land},
+        {"a unit moved there by its record, then off it at the surrender",
+         [&](Campaign& after, Records& records) {
+             move_unit(after, *mover, far);
+             records.extend(record(ReplayAction::move, *mover, handed_over));
+             after.country_array.item(surrender->country_id)->set_surrendered(true);
+         },
+         "", [&](Campaign& before) { before.country_array.item(surrender->country_id)->set_surrendered(false); }},
+        {"troops landed from an amphibious transport with a point of supply more than it had",
+         [&](Campaign& after, Records& records) { land(after, records, 11); }, "", aboard},
+        {"troops landed with two points more", [&](Campaign& after, Records& records) { land(after, records, 12); },
+         "has supply 12, out of its range", aboard},
+        {"the most MPP a turn yields kept",
+         [&](Campaign& after, Records&) { fixtures::give_mpp(after, sender, most_kept); }, ""},
+        {"a diplomacy chit bought and paid for",
+         [&](Campaign& after, Records&) {
+             buy_chit(after);
+             fixtures::give_mpp(after, sender, most_kept - chit_price);
+         },
+         ""},
+        {"a diplomacy chit bought, the MPP kept",
+         [&](Campaign& after, Records&) {
+             buy_chit(after);
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "MPP after paying at least"},
+        {"an HQ's new commander paid for",
+         [&](Campaign& after, Records&) { fixtures::give_mpp(after, sender, most_kept - new_commander(after)); }, ""},
+        {"an HQ's new commander, the MPP kept",
+         [&](Campaign& after, Records&) {
+             new_commander(after);
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "MPP after paying at least"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::shared_ptr<Campaign> before = deep_copy(start);
         before->unit_map.item(mover->x, mover->y)->strength = 6;
+        if (c.began) c.began(*before);
         std::shared_ptr<Campaign> after = deep_copy(before);
         Records records;
         c.change(*after, records);

@@ -57,8 +57,8 @@ TEST_F(UnitOrdersCommit, AnHqTakesItsNewCommandersNameAndRatingAndSpendsItsTurnF
 {
     HqStruct alexander;
     alexander.make_hq_struct("Alexander", 3);
-    EXPECT_EQ(commander_cost(*game, hq(), 3), 15); // of an HQ's price of 100
-    EXPECT_EQ(commander_cost(*game, hq(), 5), 25);
+    EXPECT_EQ(country(C::uk).commander_cost(hq().id, 3), 15); // of an HQ's price of 100
+    EXPECT_EQ(country(C::uk).commander_cost(hq().id, 5), 25);
     const int mpp = country(C::uk).mpp;
     hq().set_strikes(1);
     replace_hq_commander(*game, hq(), alexander);

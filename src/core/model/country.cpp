@@ -1,5 +1,7 @@
 #include "model/country.h"
 
+#include <cmath>
+
 namespace qvk {
 
 const ClassDescription& Country::description()
@@ -29,6 +31,11 @@ const ClassDescription& Country::description()
         attribute("max_hq_attachments", &Country::max_hq_attachments),
         attribute("max_hq_attachment_range", &Country::max_hq_attachment_range));
     return d;
+}
+
+int Country::commander_cost(int hq_type, int rating) const
+{
+    return static_cast<int>(std::lround(unit_build_info->cost_array.item(hq_type) * 0.05 * rating));
 }
 
 } // namespace qvk

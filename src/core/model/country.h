@@ -56,6 +56,9 @@ public:
     static constexpr int mpp_limit = 9999;
 
     void set_mpp(int value) { mpp = value < mpp_limit + 1 ? value : mpp_limit; }
+    // What a commander of the rating costs for an HQ of the type: five percent of the country's price of the
+    // type a rating point, rounded.
+    int commander_cost(int hq_type, int rating) const;
     void set_activation(int value) { activation = value; }
     void set_prepared_for_war(bool value) { prepared_for_war = value; }
     void set_surrendered(bool value) { surrendered = value; }

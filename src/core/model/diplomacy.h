@@ -22,6 +22,12 @@ public:
 
     // The chits placed on the country; an array that stops short has none there.
     int chits_on(int country_id) const { return chit_array.valid_index(country_id) ? chit_array.item(country_id) : 0; }
+    // The price of a chit placed on the country, of the side of the buyer (friendly) or not.
+    int chit_price(int country_id, bool friendly) const
+    {
+        if (is_major_country_id(country_id)) return friendly ? major_friendly_cost : major_enemy_cost;
+        return friendly ? minor_friendly_cost : minor_enemy_cost;
+    }
     // The chits placed on the countries 1 to 45.
     int total_diplomacy_chits() const
     {

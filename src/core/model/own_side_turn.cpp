@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,8 +17,10 @@
 #include "events/unit_event.h"
 #include "model/campaign.h"
 #include "model/country.h"
+#include "model/diplomacy.h"
 #include "model/land_unit.h"
 #include "model/replay_actions.h"
+#include "model/replay_struct.h"
 #include "model/turn_check_helpers.h"
 #include "model/turn_file.h"
 #include "support/country_ids.h"
@@ -54,6 +57,9 @@ struct Trace {
     // The tiles of a move's path, each with where its mover started: a move that meets a hidden enemy stops on
     // its way.
     std::map<std::pair<int32_t, int32_t>, MapPosition> on_the_way;
+    // The drop tiles where paratroops met a hidden enemy and survived, each with the paratroops' origin: they
+    // land on a tile beside it.
+    std::vector<std::pair<MapPosition, Origin>> failed_drops;
     // The units the records placed, and those they took off the map, in the order met.
     std::vector<const Unit*> placed;
     std::vector<const Unit*> left;
@@ -76,8 +82,13 @@ Origin origin_of(const Trace& trace, const MapPosition& p)
 Trace trace_records(const Campaign& before, const LinkedList<std::shared_ptr<ReplayStruct>>& records)
 {
     Trace trace;
+    std::optional<MapPosition> last_move_end;
     for (const auto& record : records) {
+        if (record && !record->start_position && !record->end_position && record->type == ReplayAction::move &&
+            record->value_2 == ReplayStruct::failed_drop_survivors && record->value_1 >= 1 && last_move_end)
+            trace.failed_drops.emplace_back(*last_move_end, origin_of(trace, *last_move_end));
         if (!record || !record->start_position) continue;
+        last_move_end.reset();
         const MapPosition& start = *record->start_position;
         const int32_t type = record->type;
         if (replay_moves_unit(type) && record->end_position) {
@@ -87,6 +98,7 @@ Trace trace_records(const Campaign& before, const LinkedList<std::shared_ptr<Rep
                     if (tile) trace.on_the_way.insert_or_assign(key(*tile), from->start);
             trace.origins[key(start)] = Emptied{};
             trace.origins[key(*record->end_position)] = moved;
+            last_move_end = *record->end_position;
         } else if (type == ReplayAction::unit_placement) {
             trace.origins[key(start)] = Placed{record->unit.get()};
             if (record->unit) trace.placed.push_back(record->unit.get());
@@ -157,38 +169,52 @@ bool arrival_explained(const Campaign& before, const Campaign& after, const Unit
         true);
 }
 
-// The farthest, in columns and in rows, the rules of a turn shift a unit with no record of it (a move sent
-// elsewhere that ends beside its start, the units of a country that enters the war taking their places).
-constexpr int32_t shifted_by_rules = 4;
-
-// The unit, by its kind and name, stood at the turn's start where it stands no more: a few tiles from where it
-// stands now, as the rules shift units without a record, or, where
-// no record moved it from, on land that a surrender's terms hand over (the rules move the side's units off it).
-bool moved_by_the_rules(const Campaign& before, const Campaign& after, const Trace& trace, const Unit& unit,
-                        const MapPosition& now_at)
+bool same_unit(const Unit& a, const Unit& b)
 {
-    for (int32_t x = 0; x < before.unit_map.width(); ++x)
-        for (int32_t y = 0; y < before.unit_map.height(); ++y) {
-            const Unit* was = before.unit_map.item(x, y).get();
-            if (!was || was->id != unit.id || was->country_id != unit.country_id || was->name != unit.name) continue;
-            const Unit* now = after.unit_map.item(x, y).get();
-            if (now && now->id == unit.id && now->country_id == unit.country_id && now->name == unit.name) continue;
-            if (std::abs(x - now_at.x) <= shifted_by_rules && std::abs(y - now_at.y) <= shifted_by_rules) return true;
-            if (trace.origins.contains({x, y})) continue;
-            const bool handed_over = event_could_change(
-                before, after,
-                [&](const auto& event) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(event)>, Surrender1Event>)
-                        for (const auto& item : event.list)
-                            if (const auto* p = dynamic_cast<const MapPosition*>(item.get());
-                                p && p->x == x && p->y == y)
-                                return true;
-                    return false;
-                },
-                true);
-            if (handed_over) return true;
-        }
-    return false;
+    return a.id == b.id && a.country_id == b.country_id && a.name == b.name;
+}
+
+// The unit, by its kind and name, stood where the turn's records left it on land that the terms of a country
+// that surrendered in the turn hand over: the rules move the side's units off it, with no record, to where
+// they may go.
+bool moved_off_handed_over_land(const Campaign& before, const Campaign& after, const Trace& trace, const Unit& unit)
+{
+    return event_could_change(
+        before, after,
+        [&](const auto& event) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(event)>, Surrender1Event>) {
+                const Country* was = country_at(before, event.country_id);
+                const Country* is = country_at(after, event.country_id);
+                if (!was || !is || was->surrendered || !is->surrendered) return false;
+                for (const auto& item : event.list) {
+                    const auto* p = dynamic_cast<const MapPosition*>(item.get());
+                    if (!p) continue;
+                    const Origin origin = origin_of(trace, *p);
+                    const Unit* there = nullptr;
+                    if (const auto* from = std::get_if<MovedFrom>(&origin)) there = unit_at(before, from->start);
+                    if (const auto* placed = std::get_if<Placed>(&origin)) there = placed->unit;
+                    const Unit* now = unit_at(after, *p);
+                    if (there && same_unit(*there, unit) && !(now && same_unit(*now, unit))) return true;
+                }
+            }
+            return false;
+        },
+        true);
+}
+
+// The origin of the paratroops, by their kind and name, that met a hidden enemy on a drop tile next to `p` and
+// landed on `p`.
+std::optional<Origin> landed_beside_failed_drop(const Campaign& before, const Trace& trace, const Unit& unit,
+                                                const MapPosition& p)
+{
+    for (const auto& [drop, origin] : trace.failed_drops) {
+        if (std::abs(drop.x - p.x) > 1 || std::abs(drop.y - p.y) > 1) continue;
+        const Unit* dropped = nullptr;
+        if (const auto* from = std::get_if<MovedFrom>(&origin)) dropped = unit_at(before, from->start);
+        if (const auto* placed = std::get_if<Placed>(&origin)) dropped = placed->unit;
+        if (dropped && same_unit(*dropped, unit)) return origin;
+    }
+    return std::nullopt;
 }
 
 // The strongest a unit of the type may come from a scripted event of the campaign.
@@ -236,7 +262,9 @@ std::string unit_value_refusal(const Campaign& before, const Unit& unit, const U
     if (unit.strength > strongest)
         return unit_text(unit, p) + " has strength " + std::to_string(unit.strength) +
                ", more than its turn gave it (" + std::to_string(strongest) + ")";
-    if (unit.supply < 0 || unit.supply > std::max(full_supply, was ? was->supply : 0))
+    // Troops that land from an amphibious transport come ashore with a point of supply more than it had.
+    const bool landed = was && is_transport_unit_id(was->id) && !is_transport_unit_id(unit.id);
+    if (unit.supply < 0 || unit.supply > std::max(full_supply, was ? was->supply + (landed ? 1 : 0) : 0))
         return unit_text(unit, p) + " has supply " + std::to_string(unit.supply) + ", out of its range";
     if (const auto* land = dynamic_cast<const LandUnit*>(&unit)) {
         const auto* land_was = dynamic_cast<const LandUnit*>(was);
@@ -390,7 +418,49 @@ int64_t least_paid_for_research(const Campaign& before, const Campaign& after, A
     return paid;
 }
 
-std::string mpp_refusal(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side)
+// The least the side paid for diplomacy in the turn: the chits its majors placed more of, each at the lower of
+// its prices as the country stood to the major at the turn's start and at its end.
+int64_t least_paid_for_diplomacy(const Campaign& before, const Campaign& after, Alignment side)
+{
+    int64_t paid = 0;
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+        const Country* was = country_at(before, id);
+        const Country* is = country_at(after, id);
+        if (!was || !is || is->alignment != side || !was->diplomacy || !is->diplomacy) continue;
+        const Diplomacy& now = *is->diplomacy;
+        for (int32_t target = 1; target <= CountryIdConstants::highest_id; ++target) {
+            const int32_t more = now.chits_on(target) - was->diplomacy->chits_on(target);
+            if (more <= 0) continue;
+            auto friendly = [&](const Campaign& campaign, const Country& major) {
+                return alignment_of(campaign, target) == major.alignment;
+            };
+            const int32_t price =
+                std::min(now.chit_price(target, friendly(before, *was)), now.chit_price(target, friendly(after, *is)));
+            paid += int64_t(more) * std::max(price, 0);
+        }
+    }
+    return paid;
+}
+
+// What the HQ's new commander cost its country, at the lower of its prices at the turn's start and end: no
+// rule but a new commander changes the rating of an HQ on the map.
+int64_t paid_for_commander(const Campaign& before, const Campaign& after, const Unit& hq, const Unit& was)
+{
+    const auto* rated = dynamic_cast<const LandUnit*>(&hq);
+    const auto* rated_before = dynamic_cast<const LandUnit*>(&was);
+    if (hq.id != UnitIdConstants::hq || was.id != UnitIdConstants::hq || !rated || !rated_before ||
+        rated->hq_rating == rated_before->hq_rating)
+        return 0;
+    auto price = [&](const Campaign& campaign) -> int64_t {
+        const Country* country = country_at(campaign, hq.country_id);
+        if (!country || !country->unit_build_info || !country->unit_build_info->cost_array.valid_index(hq.id)) return 0;
+        return std::max(country->commander_cost(hq.id, rated->hq_rating), 0);
+    };
+    return std::min(price(before), price(after));
+}
+
+std::string mpp_refusal(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side,
+                        int64_t paid_for_commanders)
 {
     int64_t stock_before = 0, stock_after = 0;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
@@ -403,8 +473,9 @@ std::string mpp_refusal(const Campaign& before, const Campaign& after, const Tra
         if (was && was->alignment == side) stock_before += std::max(was->mpp, 0);
         stock_after += is->mpp;
     }
-    const int64_t paid =
-        least_paid_for_units(before, after, trace, side) + least_paid_for_research(before, after, side);
+    const int64_t paid = least_paid_for_units(before, after, trace, side) +
+                         least_paid_for_research(before, after, side) + least_paid_for_diplomacy(before, after, side) +
+                         paid_for_commanders;
     const int64_t most = stock_before + most_gained(before, after, trace, side);
     if (stock_after + paid > most)
         return "the side's majors hold " + std::to_string(stock_after) + " MPP after paying at least " +
@@ -423,6 +494,7 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
     if (before.unit_map.width() != after.unit_map.width() || before.unit_map.height() != after.unit_map.height())
         return "the map is not the one the turn began on";
     const Trace trace = trace_records(before, records);
+    int64_t paid_for_commanders = 0;
     for (int32_t x = 0; x < after.unit_map.width(); ++x)
         for (int32_t y = 0; y < after.unit_map.height(); ++y) {
             const Unit* unit = after.unit_map.item(x, y).get();
@@ -432,6 +504,9 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
             if (const auto stopped = trace.on_the_way.find(key(p));
                 stopped != trace.on_the_way.end() && !unit_at(before, p))
                 origin = MovedFrom{stopped->second};
+            else if (!trace.origins.contains(key(p)) && !unit_at(before, p))
+                if (const std::optional<Origin> dropped = landed_beside_failed_drop(before, trace, *unit, p))
+                    origin = *dropped;
             const Unit* was = nullptr;
             int32_t reinforced = 0;
             if (const auto* from = std::get_if<MovedFrom>(&origin)) {
@@ -445,12 +520,13 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
                     was = nullptr;
             }
             if (!was && !std::holds_alternative<Placed>(origin) && !arrival_explained(before, after, *unit, p) &&
-                !moved_by_the_rules(before, after, trace, *unit, p))
+                !moved_off_handed_over_land(before, after, trace, *unit))
                 return unit_text(*unit, p) + " stands where no record of the turn moved, placed or landed it";
             if (std::string refusal = unit_value_refusal(before, *unit, was, reinforced, p); !refusal.empty())
                 return refusal;
+            if (was) paid_for_commanders += paid_for_commander(before, after, *unit, *was);
         }
-    return mpp_refusal(before, after, trace, side);
+    return mpp_refusal(before, after, trace, side, paid_for_commanders);
 }
 
 } // namespace qvk

@@ -68,15 +68,16 @@ std::string other_side_turn_refusal(const Campaign& before, const Campaign& afte
 // `after` the game the turn sent, `side` the sender's alignment. Checked:
 // - each of the side's units stands where it stood, or where the records moved, placed or landed it; a unit
 //   with no record comes only from a scripted event that could have fired (new units, escaping units,
-//   partisans), a loop's finish tile, a country that joined, went to war or surrendered in the turn, a few
-//   tiles away (the rules shift units without a record) or land a surrender's terms hand over;
+//   partisans), a loop's finish tile or a country that joined, went to war or surrendered in the turn; a unit
+//   moves with no record, as far as it goes, only off land that the terms of a country that surrendered in the
+//   turn hand over, from where the records left it;
 // - experience no more than a unit gathers, strength no more than full strength or the elite points its
 //   experience allows (and for a unit that was on the map, no more than its records reinforced it by),
-//   supply and entrenchment within their ranges;
+//   supply (a point more for troops landed from an amphibious transport) and entrenchment within their ranges;
 // - no major above the most MPP a country holds, and the side's MPP no more than its stock at the turn's start
 //   and the most one turn yields (every resource of the map, the plunder of a first surrender, refunds) less
 //   what it paid at least: the units its production lists gained, those it placed from no production list,
-//   loop or dive, and its new research chits.
+//   loop or dive, its new research and diplomacy chits, and the new commanders of its HQs.
 // Taken as they come: which of the scripted events fired, the rolls of combat, supply and research, and the
 // side's spending below those bounds.
 std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::shared_ptr<ReplayStruct>>& records,

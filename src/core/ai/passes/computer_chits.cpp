@@ -56,9 +56,7 @@ void handle_ai_diplomacy_assignment(Game& rules, PassView& view)
             if (diplomacy.max_chits == diplomacy.total_diplomacy_chits()) continue;
             const int32_t target = event->diplomacy_id;
             const bool friendly = investor.alignment == checked_country(*rules.campaign, target).alignment;
-            const int32_t price = is_major_country_id(target)
-                                      ? (friendly ? diplomacy.major_friendly_cost : diplomacy.major_enemy_cost)
-                                      : (friendly ? diplomacy.minor_friendly_cost : diplomacy.minor_enemy_cost);
+            const int32_t price = diplomacy.chit_price(target, friendly);
             const bool free_chit = rules.random_boolean(free_chit_chance);
             if (price <= investor.mpp || free_chit) {
                 diplomacy.chit_array.put(diplomacy.chit_array.item(target) + 1, target);

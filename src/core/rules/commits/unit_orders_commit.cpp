@@ -40,16 +40,10 @@ void disband_unit(Game& game, const MapPosition& at)
         game.remove_build_list_name(unit->country_id, unit->id, unit->name);
 }
 
-int32_t commander_cost(const Game& game, const Hq& hq, int32_t rating)
-{
-    const Country& country = *game.campaign->country_array.item(hq.country_id);
-    return static_cast<int32_t>(std::lround(country.unit_build_info->cost_array.item(hq.id) * 0.05 * rating));
-}
-
 void replace_hq_commander(Game& game, Hq& hq, const HqStruct& commander)
 {
     Country& country = *game.campaign->country_array.item(hq.country_id);
-    country.set_mpp(country.mpp - commander_cost(game, hq, commander.rating));
+    country.set_mpp(country.mpp - country.commander_cost(hq.id, commander.rating));
     hq.set_name(commander.name);
     hq.hq_rating = commander.rating;
     hq.set_action_points(0);

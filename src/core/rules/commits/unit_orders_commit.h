@@ -25,11 +25,7 @@ int32_t disband_refund(const Unit& unit);
 // nothing) and the HQ lists, and its name leaves its country's build list.
 void disband_unit(Game& game, const MapPosition& at);
 
-// What a commander of the rating costs: five percent of the price of an HQ of the HQ's country a rating
-// point, rounded.
-int32_t commander_cost(const Game& game, const Hq& hq, int32_t rating);
-
-// The HQ takes the commander: its country pays the commander's cost, the HQ bears the commander's name and
+// The HQ takes the commander: its country pays the commander's cost (Country::commander_cost), the HQ bears the commander's name and
 // rating, and it has no action points left.
 void replace_hq_commander(Game& game, Hq& hq, const HqStruct& commander);
 

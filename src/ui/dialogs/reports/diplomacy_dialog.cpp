@@ -75,10 +75,7 @@ Alignment DiplomacyDialog::side_to_move() const { return campaign().axis_turn ? 
 
 int32_t DiplomacyDialog::chit_price(const Country& major, const Country& target, int32_t target_id)
 {
-    const Diplomacy& d = *major.diplomacy;
-    const bool friendly = target.alignment == major.alignment;
-    if (is_major_country_id(target_id)) return friendly ? d.major_friendly_cost : d.major_enemy_cost;
-    return friendly ? d.minor_friendly_cost : d.minor_enemy_cost;
+    return major.diplomacy->chit_price(target_id, target.alignment == major.alignment);
 }
 
 // ---- the lists --------------------------------------------------------------------------------------------

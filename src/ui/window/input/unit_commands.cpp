@@ -259,7 +259,7 @@ void MainWindow::replace_commander(int32_t n)
     const std::vector<std::shared_ptr<HqStruct>> candidates = commander_candidates(hq);
     if (n < 1 || n > static_cast<int32_t>(candidates.size())) return redraw_after_unit_command(true);
     const HqStruct& chosen = *candidates[n - 1];
-    const int32_t cost = commander_cost(*game, hq, chosen.rating);
+    const int32_t cost = country.commander_cost(hq.id, chosen.rating);
     if (country.mpp <= cost) {
         show_information_message(localized_text("#SACK_HQ="), "", "", localized_text("#GAME_RESEARCH_WARNING_1="));
         return redraw_after_unit_command(true);
