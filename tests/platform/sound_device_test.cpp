@@ -207,16 +207,31 @@ TEST(WaveFormat, TheFormatIsReadFromTheFileAndZeroWhenUnreadable)
     std::string junk = (folder / "junk.wav").string();
     file_system::write_file(junk, "RIFF....not a wave");
 
-    EXPECT_EQ(read_wave_format(good), format);
-    EXPECT_EQ(read_wave_file(good)->data, data);
+    // The same wave with a chunk of odd length (padded) before its format.
+    std::vector<uint8_t> listed(bytes.begin(), bytes.begin() + 12);
+    listed.insert(listed.end(), {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0});
+    listed.insert(listed.end(), bytes.begin() + 12, bytes.end());
+    std::string with_list = (folder / "listed.wav").string();
+    file_system::write_file(with_list, std::string(listed.begin(), listed.end()));
+
+    for (const std::string& file : {good, with_list}) {
+        EXPECT_EQ(read_wave_format(file), format) << file;
+        EXPECT_EQ(read_wave_file(file)->data, data) << file;
+        EXPECT_EQ(read_wave_header(file)->data_bytes, data.size()) << file;
+    }
     EXPECT_EQ(read_wave_format(junk), WaveFormat{});
+    EXPECT_FALSE(read_wave_header(junk));
     EXPECT_EQ(read_wave_format((folder / "missing.wav").string()), WaveFormat{});
 
     clock::ScopedTestClock test_clock(0);
     auto device = SoundDevice::open_null();
-    SoundBufferPtr b = device->create_buffer_from_file(good, SoundBufferDescription{}, format);
+    SoundBufferPtr b = device->create_buffer_from_file(with_list, SoundBufferDescription{}, format);
     b->play();
+    // The tone's whole length, as its data chunk gives it.
+    clock::advance(99);
     EXPECT_EQ(b->status(), SoundStatus::playing);
+    clock::advance(1);
+    EXPECT_EQ(b->status(), SoundStatus::stopped);
     EXPECT_THROW(device->create_buffer_from_file(good, SoundBufferDescription{}, WaveFormat{}), PlatformError);
     EXPECT_THROW(device->create_buffer_from_file(junk, SoundBufferDescription{}, format), PlatformError);
     std::filesystem::remove_all(folder);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -22,15 +23,20 @@ constexpr int device_channels = 2;
 constexpr size_t held_samples_cap = size_t(4) << 20;
 
 std::vector<int16_t> convert(const WaveFormat& format, const std::vector<uint8_t>& data);
+uint8_t silence(const WaveFormat& format) { return format.bits_per_sample == 8 ? 128 : 0; }
 } // namespace
 
 // The voices of all buffers, mixed by the audio thread, or moved on by the game clock on the null device.
 class SoundMixer {
 public:
     struct Voice {
-        // The wave as the buffer was made from it; its samples for the device (stereo at the device rate,
-        // `frames` long) are made from it when it plays and may be let go again while it is stopped.
+        // The wave as the buffer was made from it, held, or read again from its file (named by its game
+        // path) when it plays; `bytes` long, cut or filled with silence. Its samples for the device (stereo
+        // at the device rate, `frames` long) are made from it when it plays and may be let go again while
+        // it is stopped.
         std::vector<uint8_t> wave;
+        std::string file;
+        size_t bytes = 0;
         WaveFormat format;
         std::vector<int16_t> samples;
         size_t frames = 0;
@@ -78,7 +84,7 @@ public:
     {
         v.last_play = ++plays_;
         if (null_ || !v.samples.empty()) return;
-        v.samples = convert(v.format, v.wave);
+        v.samples = convert(v.format, wave_of(v));
         v.samples.resize(v.frames * device_channels); // the length it was given, whatever the converter made
         held_sample_bytes_ += v.samples.size() * sizeof(int16_t);
         while (held_sample_bytes_ > held_samples_cap) {
@@ -150,6 +156,18 @@ private:
         if (frames == 0) return;
         for (auto& [id, v] : voices_)
             if (v.playing) step(v, v.looping ? frames % std::max<size_t>(v.frames, 1) : std::min(frames, v.frames));
+    }
+
+    // A file gone since the buffer was made plays silence.
+    static std::vector<uint8_t> wave_of(const Voice& v)
+    {
+        std::vector<uint8_t> wave = v.wave;
+        if (!v.file.empty()) {
+            std::optional<WaveFile> read = read_wave_file(v.file);
+            wave = read ? std::move(read->data) : std::vector<uint8_t>();
+        }
+        wave.resize(v.bytes, silence(v.format));
+        return wave;
     }
 
     std::mutex mutex_;
@@ -351,35 +369,49 @@ SoundDevice::~SoundDevice()
 
 bool SoundDevice::is_null() const { return mixer_->is_null(); }
 
-SoundBufferPtr SoundDevice::create_buffer(const WaveFormat& format, std::vector<uint8_t> data,
-                                          const SoundBufferDescription& description)
+namespace {
+// A buffer of the voice's wave, `data_bytes` long before the description cuts or fills it.
+SoundBufferPtr add_buffer(const std::shared_ptr<SoundMixer>& mixer, const WaveFormat& format, SoundMixer::Voice voice,
+                          size_t data_bytes, const SoundBufferDescription& description)
 {
     if (!valid(format))
         throw PlatformError("The sound buffer's format is not one of 8 or 16-bit PCM", SoundResult::bad_format);
-    if (description.buffer_bytes > 0) data.resize(description.buffer_bytes, format.bits_per_sample == 8 ? 128 : 0);
-    if (data.size() < format.block_align)
+    voice.bytes = description.buffer_bytes > 0 ? description.buffer_bytes : data_bytes;
+    if (voice.bytes < format.block_align)
         throw PlatformError("The sound buffer is empty", SoundResult::invalid_parameter);
     converter(format); // refuses what cannot be played
-    SoundMixer::Voice voice;
-    // Its samples are made when it plays: until then the buffer holds its wave, a quarter of their size or less.
-    voice.frames = device_frames(format, data.size());
-    voice.wave = std::move(data);
+    voice.wave.resize(voice.file.empty() ? voice.bytes : 0, silence(format));
     voice.format = format;
-    auto guard = mixer_->lock();
-    int id = mixer_->add(std::move(voice));
-    return std::make_shared<SoundBuffer>(mixer_, id, description.flags);
+    // Its samples are made when it plays: until then the buffer holds its wave, a quarter of their size or
+    // less, or only its file's name.
+    voice.frames = device_frames(format, voice.bytes);
+    auto guard = mixer->lock();
+    int id = mixer->add(std::move(voice));
+    return std::make_shared<SoundBuffer>(mixer, id, description.flags);
+}
+} // namespace
+
+SoundBufferPtr SoundDevice::create_buffer(const WaveFormat& format, std::vector<uint8_t> data,
+                                          const SoundBufferDescription& description)
+{
+    SoundMixer::Voice voice;
+    const size_t bytes = data.size();
+    voice.wave = std::move(data);
+    return add_buffer(mixer_, format, std::move(voice), bytes, description);
 }
 
 SoundBufferPtr SoundDevice::create_buffer_from_file(std::string_view game_path,
                                                     const SoundBufferDescription& description, const WaveFormat& format)
 {
-    std::optional<WaveFile> wave = read_wave_file(game_path);
-    if (!wave)
+    std::optional<WaveHeader> header = read_wave_header(game_path);
+    if (!header)
         throw PlatformError("Could not read the wave file " + std::string(game_path), SoundResult::invalid_parameter);
-    if (!(wave->format == format))
+    if (!(header->format == format))
         throw PlatformError("The wave file " + std::string(game_path) + " does not have the given format",
                             SoundResult::bad_format);
-    return create_buffer(format, std::move(wave->data), description);
+    SoundMixer::Voice voice;
+    voice.file = std::string(game_path);
+    return add_buffer(mixer_, format, std::move(voice), header->data_bytes, description);
 }
 
 int SoundDevice::playing_count() const

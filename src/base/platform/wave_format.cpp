@@ -1,6 +1,8 @@
 #include "platform/wave_format.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "platform/file_system.h"
@@ -26,26 +28,33 @@ void put16(std::vector<uint8_t>& out, uint16_t v)
 
 } // namespace
 
-std::optional<WaveFile> read_wave_file(std::string_view game_path)
+namespace {
+
+// The chunks of a wave file, each padded to an even size, walked by their headers: the format's body is
+// read, the sample data only when asked; its length is given either way.
+std::optional<WaveFile> read_wave(std::string_view game_path, bool with_data, size_t& data_bytes)
 {
-    std::string bytes;
-    try {
-        bytes = file_system::read_file(game_path);
-    } catch (const std::exception&) {
+    std::ifstream in(file_system::native_path(game_path), std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff file_size = in ? std::streamoff(in.tellg()) : 0;
+    in.seekg(0);
+    uint8_t riff[12];
+    if (file_size < 12 || !in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    }
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-    size_t size = bytes.size();
-    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return std::nullopt;
+    const auto size = size_t(file_size);
     WaveFile wave;
     bool have_format = false;
     bool have_data = false;
-    // Chunks follow one another, each padded to an even size.
     for (size_t at = 12; at + 8 <= size;) {
-        uint32_t length = read32(p + at + 4);
-        const uint8_t* body = p + at + 8;
-        size_t available = std::min<size_t>(length, size - at - 8);
-        if (std::memcmp(p + at, "fmt ", 4) == 0 && available >= 16) {
+        uint8_t header[8];
+        in.seekg(std::streamoff(at));
+        if (!in.read(reinterpret_cast<char*>(header), 8)) return std::nullopt;
+        const uint32_t length = read32(header + 4);
+        const size_t available = std::min<size_t>(length, size - at - 8);
+        if (std::memcmp(header, "fmt ", 4) == 0 && available >= 16) {
+            uint8_t body[16];
+            if (!in.read(reinterpret_cast<char*>(body), 16)) return std::nullopt;
             wave.format.format_tag = read16(body);
             wave.format.channels = read16(body + 2);
             wave.format.samples_per_second = read32(body + 4);
@@ -53,8 +62,13 @@ std::optional<WaveFile> read_wave_file(std::string_view game_path)
             wave.format.block_align = read16(body + 12);
             wave.format.bits_per_sample = read16(body + 14);
             have_format = true;
-        } else if (std::memcmp(p + at, "data", 4) == 0) {
-            wave.data.assign(body, body + available);
+        } else if (std::memcmp(header, "data", 4) == 0) {
+            data_bytes = available;
+            if (with_data) {
+                wave.data.resize(available);
+                if (!in.read(reinterpret_cast<char*>(wave.data.data()), std::streamsize(available)))
+                    return std::nullopt;
+            }
             have_data = true;
         }
         at += 8 + size_t(length) + (length & 1);
@@ -63,10 +77,26 @@ std::optional<WaveFile> read_wave_file(std::string_view game_path)
     return wave;
 }
 
+} // namespace
+
+std::optional<WaveFile> read_wave_file(std::string_view game_path)
+{
+    size_t data_bytes = 0;
+    return read_wave(game_path, true, data_bytes);
+}
+
+std::optional<WaveHeader> read_wave_header(std::string_view game_path)
+{
+    size_t data_bytes = 0;
+    const std::optional<WaveFile> wave = read_wave(game_path, false, data_bytes);
+    if (!wave) return std::nullopt;
+    return WaveHeader{wave->format, data_bytes};
+}
+
 WaveFormat read_wave_format(std::string_view game_path)
 {
-    std::optional<WaveFile> wave = read_wave_file(game_path);
-    return wave ? wave->format : WaveFormat{};
+    const std::optional<WaveHeader> header = read_wave_header(game_path);
+    return header ? header->format : WaveFormat{};
 }
 
 std::vector<uint8_t> make_wave_file(const WaveFormat& format, const std::vector<uint8_t>& data)

@@ -1,6 +1,7 @@
 // Wave files: the format block and the sample data of a RIFF WAVE file of PCM samples.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -25,6 +26,13 @@ struct WaveFile {
 
 // Reads a wave file named by a game path. Empty when the file cannot be read or is no wave file.
 std::optional<WaveFile> read_wave_file(std::string_view game_path);
+
+// A wave file's format and the length of its sample data, read from its chunks' headers alone.
+struct WaveHeader {
+    WaveFormat format;
+    size_t data_bytes = 0;
+};
+std::optional<WaveHeader> read_wave_header(std::string_view game_path);
 
 // The format of a wave file, as the game probes it before making a sound buffer: all zeros when the file
 // cannot be opened or read, never a failure.
