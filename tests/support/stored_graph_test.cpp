@@ -273,6 +273,22 @@ TEST(StoredBlocks, ValuesStraddleBlocks)
     EXPECT_EQ(*back, numbers);
 }
 
+// The room kept from one graph to the next, let go between two stores, changes neither the bytes nor the
+// graph read back.
+TEST(StoredGraph, TheKeptRoomLetGoBetweenTwoStoresChangesNothing)
+{
+    LinkedList<int32_t> numbers;
+    for (int32_t i = 0; i < 5000; ++i) numbers.extend(i * 7);
+    const auto kept = stored(numbers);
+    release_kept_form();
+    const auto made_again = stored(numbers);
+    EXPECT_EQ(made_again, kept);
+    release_kept_form();
+    auto back = retrieved<LinkedList<int32_t>>(made_again);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, numbers);
+}
+
 // ----------------------------------------------------------------------- references and cycles
 
 TEST(StoredGraph, TwoObjectsThatReferToEachOther)

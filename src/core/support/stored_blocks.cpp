@@ -447,4 +447,9 @@ bool unflatten(const StoredForm& form, uint32_t begin, uint32_t end, uint32_t& a
 
 } // namespace stored_blocks
 
+void release_kept_form()
+{
+    if (!stored_blocks::kept_form_lent) stored_blocks::kept_form = StoredForm();
+}
+
 } // namespace qvk

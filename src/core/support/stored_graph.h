@@ -172,6 +172,9 @@ void store_form(const StoredForm& form, ByteSink& sink, const TypeNumbering* num
 
 // Reads one graph and returns its root. Throws Failure with the format's text on any fault.
 std::shared_ptr<Stored> retrieve_graph(ByteSource& source);
+// Lets go of the room that graphs stored and retrieved on this thread keep for the next one: a program about
+// to wait for its player gives it back, and the next store makes it again.
+void release_kept_form();
 // Reads the records only (for tools and tests that look at a stream's content).
 StoredForm retrieve_form(ByteSource& source);
 

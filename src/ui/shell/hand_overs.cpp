@@ -1,6 +1,8 @@
 // Passing the turn between people. At one screen (hotseat) no map shows until the side to move has given its
 // password; by e-mail the end of the turn stores the turn for the other player and goes back to the main
 // menu, and opening the turn plays the other side's moves back before the person takes over.
+#include <malloc.h>
+
 #include <chrono>
 
 #include "model/campaign.h"
@@ -78,6 +80,10 @@ void MainWindow::open_person_turn()
         return;
     }
     store_autosave();
+    // The room the computer's turn and the autosave kept, and what they freed, go back to the system: the
+    // person's turn needs little of it.
+    release_kept_form();
+    malloc_trim(0);
     if (options.hotseat) {
         if (!active()) {
             hotseat_password_dialog_skipped = true;
