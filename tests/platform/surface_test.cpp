@@ -305,6 +305,33 @@ TEST(Bitmaps, StreamedRowsAreCopiedRows)
         }
 }
 
+// A box streamed between two bitmaps takes the pixels a plain copy takes, the part inside both bitmaps alone.
+TEST(Bitmaps, AStreamedBoxIsTheCopiedBox)
+{
+    const auto numbered = [](int32_t w, int32_t h) {
+        BitmapPtr b = make_bitmap(w, h);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) b->set_pixel(x, y, ColorRef(977 * (x + w * y)) & color_bits);
+        return b;
+    };
+    const BitmapPtr from = numbered(70, 30);
+    struct Case {
+        Rect box;
+        Point at;
+    };
+    for (const Case c : {Case{{0, 0, 70, 30}, {0, 0}}, Case{{3, 2, 60, 25}, {5, 1}}, Case{{10, 5, 70, 30}, {20, 10}},
+                         Case{{-4, -3, 30, 12}, {0, 0}}, Case{{0, 0, 40, 20}, {-6, -2}}}) {
+        const BitmapPtr streamed = make_bitmap(50, 24), copied = make_bitmap(50, 24);
+        streamed->fill(rgb(1, 2, 3));
+        copied->fill(rgb(1, 2, 3));
+        stream_pixel_box(*from, c.box, *streamed, c.at);
+        const Rect cut = c.box.intersect({0, 0, 70, 30});
+        DeviceContext(copied).bit_blt(c.at.x + cut.left - c.box.left, c.at.y + cut.top - c.box.top, cut.width(),
+                                      cut.height(), DeviceContext(from), cut.left, cut.top, SRCCOPY);
+        EXPECT_TRUE(streamed->pixels() == copied->pixels()) << c.box.left << "," << c.box.top << " to " << c.at.x;
+    }
+}
+
 // The row copies of the map's sprites take every pixel of a row of any length and wherever it starts, and
 // nothing past it: plain copies all of them, keyed copies those that differ from the key on any bit.
 TEST(Bitmaps, RowCopiesTakeThePixelsOfTheRowAndNothingElse)

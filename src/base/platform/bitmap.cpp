@@ -237,6 +237,16 @@ void finish_streamed_rows()
 #endif
 }
 
+void stream_pixel_box(const Bitmap& from, const Rect& box, Bitmap& to, Point at)
+{
+    const int32_t dx = at.x - box.left, dy = at.y - box.top;
+    const Rect cut = box.intersect({0, 0, from.width(), from.height()})
+                         .intersect(Rect{0, 0, to.width(), to.height()}.offset(-dx, -dy));
+    for (int32_t y = cut.top; y < cut.bottom; ++y)
+        stream_pixel_row(from.row(y) + cut.left, to.row(y + dy) + cut.left + dx, cut.width());
+    finish_streamed_rows();
+}
+
 void fill_pixel_row(ColorRef* to, int32_t count, ColorRef value)
 {
     int32_t i = 0;

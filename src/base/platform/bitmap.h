@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/rect.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -195,6 +196,9 @@ void copy_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
 // next. `finish_streamed_rows` after the last row, before the pixels are read.
 void stream_pixel_row(const ColorRef* from, ColorRef* to, int32_t count);
 void finish_streamed_rows();
+// The rows of `box` of `from` so copied to `at` of `to`, the part that lies inside both bitmaps, the last row
+// finished.
+void stream_pixel_box(const Bitmap& from, const Rect& box, Bitmap& to, Point at);
 
 // Sets `count` pixels of a row to `value`, four at a time where the processor has vector registers: the
 // black boxes the map's ground is painted into again.

@@ -476,11 +476,8 @@ void GameDrawWindow::keep_ground(const Rect& box)
     }
     const Bitmap& from = *std::as_const(*map_surface).bitmap();
     Bitmap& to = *kept_ground_surface->bitmap();
-    wrapped_pieces(box, map_surface->bounds(), kept_ground_origin, [&](const Rect& piece, const Point& kept) {
-        for (int32_t y = 0; y < piece.height(); ++y)
-            stream_pixel_row(from.row(piece.top + y) + piece.left, to.row(kept.y + y) + kept.x, piece.width());
-    });
-    finish_streamed_rows();
+    wrapped_pieces(box, map_surface->bounds(), kept_ground_origin,
+                   [&](const Rect& piece, const Point& kept) { stream_pixel_box(from, piece, to, kept); });
 }
 
 bool GameDrawWindow::shift_kept_ground(const GroundLight& kept, const GroundLight& now, bool surface_moves)

@@ -73,7 +73,9 @@ void GameDrawWindow::draw_map_to_screen()
             if (shift != Point{}) slide_pixels(*client, shift.x, shift.y, area.offset(dx, dy));
             for (const Rect& box : *boxes) map_surface->blt_to_dc(*client_dc, box, box.offset(dx, dy));
         } else {
-            map_surface->blt_to_dc(*client_dc, area, area.offset(dx, dy));
+            // The whole view, a frame the drawing never reads back: written past the cache, which keeps what
+            // the next repaint reads.
+            stream_pixel_box(*std::as_const(*map_surface).bitmap(), area, *client, {area.left + dx, area.top + dy});
         }
         mark_map_copy(screen_copy_mark, client.get(), area);
     });
