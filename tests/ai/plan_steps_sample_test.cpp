@@ -2,15 +2,18 @@
 // fire, and the plan map is left sound: every entry on a unit, of a plan in play and of the unit's side.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ai/passes/plan_passes.h"
+#include "ai/unwatched_pass_view.h"
 #include "fixtures/computer_assessment.h"
-#include "fixtures/recording_windows.h"
 #include "fixtures/rules_game.h"
 #include "fixtures/sample_campaign.h"
 #include "model/campaign.h"
 #include "model/country.h"
 #include "platform/clock.h"
 #include "support/country_ids.h"
+#include "support/options.h"
 #include "support/plan_ids.h"
 
 namespace qvk {
@@ -24,17 +27,17 @@ TEST(PlanStepsOnTheSampleCampaign, EverySideGarrisonsItsCapitalAndLeavesASoundPl
         auto campaign = fixtures::sample_campaign();
         ASSERT_TRUE(campaign) << "the build has not written the sample data";
         clock::ScopedTestClock test_clock;
-        fixtures::RecordingWindow window;
-        window.set_game(fixtures::game_of(campaign, fixtures::sample_data_folder()));
-        Game& game = *window.game;
+        const std::unique_ptr<Game> rules = fixtures::game_of(campaign, fixtures::sample_data_folder());
+        Game& game = *rules;
+        testing::UnwatchedPassView view(game);
         game.make_script_variable_arrays();
         game.options->ai = true;
         campaign->set_axis_turn(axis);
         fixtures::assess(game);
 
-        handle_plan_removals(*window.game, window);
-        handle_plan_primary_assignment(*window.game, window);
-        handle_plan_secondary_assignment(*window.game);
+        handle_plan_removals(game, view);
+        handle_plan_primary_assignment(game, view);
+        handle_plan_secondary_assignment(game);
 
         const int capital_holder = axis ? CountryIdConstants::germany : CountryIdConstants::france;
         bool garrisoned = false;
