@@ -31,6 +31,7 @@ using C = CountryIdConstants;
 using R = ResourceIdConstants;
 using U = UnitIdConstants;
 using testing::cells;
+using testing::draws_since;
 using testing::place_resource;
 using testing::place_unit;
 using Cells = std::vector<std::pair<int, int>>;
@@ -174,7 +175,8 @@ TEST_F(ComputerPurchases, UnitsAreBoughtWhileTheStockAndTheBuildLimitAllow)
 }
 
 // A stock of more than four turns of income goes through the event's rows eleven times; four turns exactly
-// goes through them once.
+// goes through them once. A stock short of four turns draws the levels of what it buys (three draws for a
+// corps); four turns exactly buys them at the research levels.
 TEST_F(ComputerPurchases, AStockAboveFourTurnsOfIncomeBuysAgainAndAgain)
 {
     campaign().resource_list.i_th(R::capital + 1)->value = 100;
@@ -182,15 +184,22 @@ TEST_F(ComputerPurchases, AStockAboveFourTurnsOfIncomeBuysAgainAndAgain)
     const float income = game().calculate_military_production_points_from_country(C::uk, C::uk);
     ASSERT_GE(4.0f * income, 2.0f * 101.0f); // rich enough for two corps
     ASSERT_EQ(income, std::floor(income));
-    for (const int over : {0, 1}) {
+    int short_draws = 0;
+    for (const int over : {-1, 0, 1}) {
         campaign().purchase_event_list.wipe_out();
         uk().production_list.wipe_out();
         asks_for(U::corps, 1);
         uk().mpp = int32_t(4.0f * income) + over;
         const int32_t stock = uk().mpp;
+        const RandomSequence before = game().rnd;
         animate_purchases(window.game, window.pass_context, window);
+        const int draws = draws_since(before, game().rnd);
+        if (over == -1) short_draws = draws;
+        if (over == 0) {
+            EXPECT_EQ(short_draws - draws, 3);
+        }
         const int rich = std::min(11, stock / 101); // a corps costs 101
-        EXPECT_EQ(uk().production_list.count() + int(names_on_map(U::corps).size()), over == 0 ? 1 : rich) << over;
+        EXPECT_EQ(uk().production_list.count() + int(names_on_map(U::corps).size()), over <= 0 ? 1 : rich) << over;
         for (int x = 0; x < 9; ++x)
             for (int y = 0; y < 7; ++y)
                 if (unit_at(x, y)) game().remove_unit(MapPosition(x, y));
@@ -236,6 +245,29 @@ TEST_F(ComputerPurchases, AMarkedNameIsReformedAtItsReformationPrice)
     EXPECT_EQ(uk().production_list.first()->date, Date(1940, 5, 10).plus_days(60));
     EXPECT_TRUE(game().build_list_has_unit_name(C::uk, U::army, "8th Army"));
     EXPECT_FALSE(game().build_list_has_unit_name(C::uk, U::army, "8th Army*"));
+}
+
+// A marked name is re-formed while the stock holds its price, 51 for the army, and the build limit stays
+// above the units of its type the country has; a point less of either leaves the name marked.
+TEST_F(ComputerPurchases, AReformationNeedsItsPriceInStockAndRoomUnderTheBuildLimit)
+{
+    struct Case {
+        int32_t stock, limit;
+        bool reformed;
+    };
+    const Case cases[] = {{51, 1, true}, {50, 1, false}, {51, 0, false}};
+    for (const Case& c : cases) {
+        build().name_array.item(U::army).wipe_out();
+        build().name_array.item(U::army).extend("8th Army*");
+        build().limit_array.put(c.limit, U::army);
+        uk().production_list.wipe_out();
+        uk().mpp = c.stock;
+        game().options->production_delay = true;
+        animate_purchases(window.game, window.pass_context, window);
+        EXPECT_EQ(uk().production_list.count(), c.reformed ? 1 : 0) << c.stock << " " << c.limit;
+        EXPECT_EQ(game().build_list_has_unit_name(C::uk, U::army, "8th Army*"), !c.reformed)
+            << c.stock << " " << c.limit;
+    }
 }
 
 TEST_F(ComputerPurchases, WithPurchasesOffOnlyTheUnitsWhoseDateHasComeArrive)

@@ -76,6 +76,10 @@ TEST_F(UnitValues, PreparedParatroopsAndFortifyingEngineersHaveFixedPoints)
     game->calculate_unit_action_points(C::uk);
     EXPECT_EQ(paratroops->action_points, 7);
     EXPECT_EQ(engineers->action_points, 1);
+    // A drop that allows no points still leaves the paratroops the one point of a unit whose type moves.
+    paratroops->combat_target_info->opr = 0;
+    game->calculate_unit_action_points(C::uk);
+    EXPECT_EQ(paratroops->action_points, 1);
 
     paratroops->prepared = false;
     engineers->fortification_start_date = nullptr;

@@ -68,10 +68,21 @@ TEST_F(ConvoyAdjustment, ARaiderOnThePathSinksAConvoyOnceAndAnEscortOrSilenceKee
     campaign->unit_map.put(nullptr, 5, 1);
 
     // A hidden (silent) submarine does not raid.
+    const int hunting = std::dynamic_pointer_cast<Sub>(raider)->mode;
     std::dynamic_pointer_cast<Sub>(raider)->mode = SubModeConstants::silent;
     first->percentage = 10;
     handle_dynamic_convoy_adjustment(*view.game);
     EXPECT_EQ(first->percentage, 20);
+
+    // A convoy already sunk whole is no strike for a second raider, which waits for the next convoy: 10 to 15
+    // of its 40 lost, with the first convoy's 10 too much for a doubling.
+    std::dynamic_pointer_cast<Sub>(raider)->mode = hunting;
+    testing::place_unit(*campaign, 6, 0, C::uk, U::sub);
+    first->percentage = 10;
+    second->percentage = 40;
+    handle_dynamic_convoy_adjustment(*view.game);
+    EXPECT_EQ(first->percentage, 5);
+    EXPECT_EQ(second->percentage, 40);
 }
 
 TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesNot)

@@ -290,16 +290,18 @@ TEST(StrikeRanges, TheBestAttackListKeepsCandidatesInRangeAndEachSharedObjectOnc
     auto game = map.game();
     auto near = fixtures::position(7, 3);
     auto own = fixtures::position(6, 4);
-    auto far = fixtures::position(12, 4);
-    auto twin = fixtures::position(7, 3); // another object at the same cell
-    PositionList first{near, far, own};
+    auto edge = fixtures::position(10, 4); // two steps: as far as the artillery strikes
+    auto far = fixtures::position(12, 4);  // three steps
+    auto twin = fixtures::position(7, 3);  // another object at the same cell
+    PositionList first{near, far, edge, own};
     PositionList second{near, twin};
     const PositionList best =
         game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), &first, &second, false);
-    ASSERT_EQ(best.count(), 3);
+    ASSERT_EQ(best.count(), 4);
     EXPECT_EQ(best.i_th(1), near);
-    EXPECT_EQ(best.i_th(2), own);
-    EXPECT_EQ(best.i_th(3), twin);
+    EXPECT_EQ(best.i_th(2), edge);
+    EXPECT_EQ(best.i_th(3), own);
+    EXPECT_EQ(best.i_th(4), twin);
     EXPECT_EQ(game->calculate_best_attack_unit_strike_range_list(MapPosition(6, 4), nullptr, &second, false).count(),
               2);
 }

@@ -5,6 +5,7 @@
 #include "fixtures/recording_turn_view.h"
 #include "fixtures/rules_game.h"
 #include "rules/drawn_map.h"
+#include "rules/engine/random_sequence.h"
 #include "rules/turn/debug_logs.h"
 #include "rules/turn/weather.h"
 #include "temporary_folder.h"
@@ -212,6 +213,111 @@ TEST(Weather, TheRollPicksTheBandAndTheLogShowsChancesAndRoll)
     view.game->options->ai = false;
     handle_weather(*view.game, view.debug_logging(), [&](std::string_view key) { return view.window_text(key); });
     EXPECT_EQ(folder.read("DEBUGLOGS\\weather.log"), twice);
+}
+
+// Each band against the zone's own rolls, read ahead from a copy of the rules object's random sequence: a
+// roll equal to the band's top falls in it, a band that ends one below the roll leaves the state clear.
+TEST(Weather, ARollAtTheTopOfABandFallsInItAndOneAboveFallsBeyond)
+{
+    struct Rolls {
+        int ground, sky, sea;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<Weather>(const Rolls&)> zone;
+        GroundState ground;
+        Sky sky;
+        SeaState sea;
+    };
+    const Chances mud_ground = {0, 100, 0};
+    const Case cases[] = {
+        {"mud up to the roll",
+         [&](const Rolls& r) {
+             return zone({100 - r.ground, r.ground, 0}, clear_sky, calm_sea);
+         },
+         GroundState::mud, Sky::clear, SeaState::calm},
+        {"mud up to one below the roll",
+         [&](const Rolls& r) {
+             return zone({101 - r.ground, r.ground - 1, 0}, clear_sky, calm_sea);
+         },
+         GroundState::clear, Sky::clear, SeaState::calm},
+        {"frost up to the roll",
+         [&](const Rolls& r) {
+             return zone({100 - r.ground, 0, r.ground}, clear_sky, calm_sea);
+         },
+         GroundState::frozen, Sky::clear, SeaState::calm},
+        {"frost up to one below the roll",
+         [&](const Rolls& r) {
+             return zone({101 - r.ground, 0, r.ground - 1}, clear_sky, calm_sea);
+         },
+         GroundState::clear, Sky::clear, SeaState::calm},
+        {"rain up to the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, {100 - r.sky, r.sky, 0, 0}, calm_sea);
+         },
+         GroundState::clear, Sky::rain_fog, SeaState::calm},
+        {"rain up to one below the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, {101 - r.sky, r.sky - 1, 0, 0}, calm_sea);
+         },
+         GroundState::clear, Sky::clear, SeaState::calm},
+        {"snow up to the roll",
+         [&](const Rolls& r) {
+             return zone(mud_ground, {100 - r.sky, 0, r.sky, 0}, calm_sea);
+         },
+         GroundState::mud, Sky::snow, SeaState::calm},
+        {"snow up to one below the roll",
+         [&](const Rolls& r) {
+             return zone(mud_ground, {101 - r.sky, 0, r.sky - 1, 0}, calm_sea);
+         },
+         GroundState::mud, Sky::clear, SeaState::calm},
+        {"sandstorms up to the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, {100 - r.sky, 0, 0, r.sky}, calm_sea, Climate::desert);
+         },
+         GroundState::clear, Sky::sandstorms, SeaState::calm},
+        {"sandstorms up to one below the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, {101 - r.sky, 0, 0, r.sky - 1}, calm_sea, Climate::desert);
+         },
+         GroundState::clear, Sky::clear, SeaState::calm},
+        {"storms up to the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, clear_sky, {100 - r.sea, r.sea, 0});
+         },
+         GroundState::clear, Sky::clear, SeaState::storms},
+        {"storms up to one below the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, clear_sky, {101 - r.sea, r.sea - 1, 0});
+         },
+         GroundState::clear, Sky::clear, SeaState::calm},
+        {"ice up to the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, clear_sky, {100 - r.sea, 0, r.sea});
+         },
+         GroundState::clear, Sky::clear, SeaState::ice},
+        {"ice up to one below the roll",
+         [&](const Rolls& r) {
+             return zone(clear_ground, clear_sky, {101 - r.sea, 0, r.sea - 1});
+         },
+         GroundState::clear, Sky::clear, SeaState::calm},
+    };
+    for (const Case& c : cases) {
+        auto campaign = testing::uniform_campaign(2, 2);
+        campaign->start_date = Date(1939, 8, 1); // not the first turn: no state is forced
+        campaign->set_date(Date(1939, 9, 1));
+        auto game = fixtures::game_of(campaign);
+        RandomSequence ahead = game->rnd;
+        Rolls rolls{};
+        for (int* roll : {&rolls.ground, &rolls.sky, &rolls.sea}) *roll = integer_from_draw(1, 100, ahead.next_real());
+        campaign->weather_zone_list.wipe_out();
+        campaign->weather_zone_list.extend(c.zone(rolls));
+        handle_weather(*game, false, [](std::string_view) { return std::string(); });
+        const Weather& z = *campaign->weather_zone_list.first();
+        EXPECT_EQ(z.primary, c.ground) << c.what << ", ground roll " << rolls.ground;
+        EXPECT_EQ(z.secondary, c.sky) << c.what << ", sky roll " << rolls.sky;
+        EXPECT_EQ(z.sea, c.sea) << c.what << ", sea roll " << rolls.sea;
+    }
 }
 
 TEST(DebugLogs, HeadersAreWrittenOnceAndAFailureToWriteIsToldOnceAndTheGameGoesOn)
