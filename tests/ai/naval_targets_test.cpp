@@ -2,6 +2,8 @@
 // hunt neither submarines nor the shore.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ai/target_map.h"
 #include "support/plan_ids.h"
 #include "support/resource_ids.h"
@@ -40,6 +42,56 @@ TEST(NavalTargets, ASubmarineHuntsNeitherSubmarinesNorTheShore)
         if (c.chosen.first >= 0) {
             EXPECT_EQ(map.game().combat_mode, 15) << c.attacker;
         }
+    }
+}
+
+// Each rule of a destroyer against a cruiser at sea, at the last attack it takes and the first it refuses: the
+// strength it keeps (on a landing's goal (14) more than 3, destroying the cruiser (15) more than 2, following up
+// (16) or taking the weakest (17) more than 4, destroying it at any exchange (17) more than 2) and the exchange
+// it tolerates: drawn from 1 to 2 on a goal, for a kill and for a follow-up, from 0 to 1 for the weakest; the
+// low end of the draw tolerates it and not one point more, the high end one point more. A cruiser the kill rule
+// refuses is still taken as the weakest.
+TEST(NavalTargets, EachRuleKeepsItsStrengthAndDrawsItsTolerance)
+{
+    using Draw = TargetMap::Draw;
+    enum Rule { landing_goal = 14, destroy = 15, follow_up = 16, weakest = 17 };
+    const struct {
+        Rule rule;
+        bool destroyed;
+        int kept;
+        int value;
+        Draw draw;
+        int mode; // 0: not chosen
+    } cases[] = {
+        {landing_goal, false, 4, 0, Draw::low, 14},   {landing_goal, false, 3, 0, Draw::low, 0},
+        {landing_goal, false, 6, -1, Draw::low, 14},  {landing_goal, false, 6, -2, Draw::low, 0},
+        {landing_goal, false, 6, -2, Draw::high, 14}, {landing_goal, false, 6, -3, Draw::high, 0},
+        {destroy, true, 3, 0, Draw::low, 15},         {destroy, true, 2, 0, Draw::low, 0},
+        {destroy, true, 6, -1, Draw::low, 15},        {destroy, true, 6, -2, Draw::low, 17},
+        {destroy, true, 6, -2, Draw::high, 15},       {destroy, true, 6, -3, Draw::high, 17},
+        {follow_up, false, 5, 0, Draw::low, 16},      {follow_up, false, 4, 0, Draw::low, 0},
+        {follow_up, false, 6, -1, Draw::low, 16},     {follow_up, false, 6, -2, Draw::low, 0},
+        {follow_up, false, 6, -2, Draw::high, 16},    {follow_up, false, 6, -3, Draw::high, 0},
+        {weakest, false, 5, 0, Draw::low, 17},        {weakest, false, 4, 0, Draw::low, 0},
+        {weakest, false, 6, 0, Draw::low, 17},        {weakest, false, 6, -1, Draw::low, 0},
+        {weakest, false, 6, -1, Draw::high, 17},      {weakest, false, 6, -2, Draw::high, 0},
+        {weakest, true, 3, -3, Draw::high, 17},       {weakest, true, 2, -3, Draw::high, 0},
+    };
+    for (const auto& c : cases) {
+        Sea map(U::destroyer);
+        const MapPosition target{5, 4};
+        map.german(target.x, target.y, U::cruiser);
+        if (c.rule == landing_goal) map.plan(P::amphibious, target.x, target.y);
+        if (c.rule == follow_up) map.game().combat_map.put(1, target.x, target.y);
+        map.tune_attack(map.from, target, c.destroyed ? 0 : 3, c.value, c.kept);
+        const std::string row = std::to_string(c.rule) + (c.destroyed ? " destroyed" : "") + " kept " +
+                                std::to_string(c.kept) + " value " + std::to_string(c.value) +
+                                (c.draw == Draw::low ? " low" : " high");
+        ASSERT_GE(map.game().calcluate_return_fire_value(map.from, target, false, false), 0) << row;
+        map.next_draws_at(c.draw);
+        const auto chosen = map.choose(map.from, cells_at({{target.x, target.y}}));
+        EXPECT_EQ(chosen != nullptr, c.mode != 0) << row;
+        EXPECT_EQ(map.game().combat_mode, c.mode) << row;
     }
 }
 

@@ -3,6 +3,10 @@
 // one under good air cover.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ai/target_map.h"
 #include "support/plan_ids.h"
 #include "support/resource_ids.h"
@@ -18,7 +22,9 @@ using P = PlanIdConstants;
 // A British striker on (4, 2); a British corps on (6, 2) beside the German targets on (5, 2) and (5, 3).
 struct Strike : TargetMap {
     MapPosition from{4, 2};
-    explicit Strike(int striker, float attack = 2.0f)
+    explicit Strike(int striker, float attack = 2.0f,
+                    std::vector<std::string> rows = std::vector<std::string>(7, std::string(11, 'L')))
+        : TargetMap(std::move(rows))
     {
         briton(4, 2, striker, attack);
         briton(6, 2, U::corps);
@@ -46,6 +52,58 @@ TEST(StrikeTargets, OnlyTacticalBombersTakeAPoorExchange)
         map.game().tactical_air_defence_map.put(1.0f + c.air_margin, 4, 2);
         map.game().tactical_air_threat_map.put(1.0f, 4, 2);
         EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, c.strikes) << c.striker << " " << c.air_margin;
+    }
+}
+
+// Each rule of an air fleet at the last strike it takes and the first it refuses: the strength it keeps
+// (on a landing's goal (2) more than 3, destroying a target (4) more than 2, following up the target struck
+// most (5) or the weakest beside the side's units (6) more than 4, the weakest in contact (7) more than 2 when
+// it destroys, else more than 4) and the exchange its odds tolerate, drawn from 2 to 3: at the low end of the
+// draw a loss of 2 and not 3, at the high end 3 and not 4; in contact, where a submarine always is, drawn
+// from 0 to 1. A target on (1, 5) stands apart from the British units, one on (5, 2) beside them, a
+// submarine on (9, 6) at sea.
+TEST(StrikeTargets, EachRuleKeepsItsStrengthAndDrawsItsTolerance)
+{
+    using Draw = TargetMap::Draw;
+    enum Rule { landing_goal, destroy, follow_up, supported, in_contact, submarine };
+    const struct {
+        Rule rule;
+        int kept;
+        int value;
+        Draw draw;
+        int mode; // 0: not chosen
+    } cases[] = {
+        {landing_goal, 4, 0, Draw::low, 2},  {landing_goal, 3, 0, Draw::low, 0},   {landing_goal, 6, -2, Draw::low, 2},
+        {landing_goal, 6, -3, Draw::low, 0}, {landing_goal, 6, -3, Draw::high, 2}, {landing_goal, 6, -4, Draw::high, 0},
+        {destroy, 3, 0, Draw::low, 4},       {destroy, 2, 0, Draw::low, 0},        {destroy, 6, -2, Draw::low, 4},
+        {destroy, 6, -3, Draw::low, 0},      {destroy, 6, -3, Draw::high, 4},      {destroy, 6, -4, Draw::high, 0},
+        {follow_up, 5, 0, Draw::low, 5},     {follow_up, 4, 0, Draw::low, 0},      {follow_up, 6, -2, Draw::low, 5},
+        {follow_up, 6, -3, Draw::low, 0},    {follow_up, 6, -3, Draw::high, 5},    {follow_up, 6, -4, Draw::high, 0},
+        {supported, 5, 0, Draw::low, 6},     {supported, 4, 0, Draw::low, 0},      {supported, 6, -2, Draw::low, 6},
+        {supported, 6, -3, Draw::low, 0},    {supported, 6, -3, Draw::high, 6},    {supported, 6, -4, Draw::high, 0},
+        {in_contact, 3, -4, Draw::high, 7},  {in_contact, 2, -4, Draw::high, 0},   {submarine, 5, 0, Draw::low, 7},
+        {submarine, 4, 0, Draw::low, 0},     {submarine, 6, 0, Draw::low, 7},      {submarine, 6, -1, Draw::low, 0},
+        {submarine, 6, -1, Draw::high, 7},   {submarine, 6, -2, Draw::high, 0},
+    };
+    for (const auto& c : cases) {
+        Strike map(
+            U::air_fleet, 2.0f,
+            {"LLLLLLLLLLL", "LLLLLLLLLLL", "LLLLLLLLLLL", "LLLLLLLLLLL", "LLLLLLLLLLL", "LLLLLLLLLLL", "LLLLLLWWWWW"});
+        const bool beside = c.rule == supported || c.rule == in_contact;
+        const MapPosition target = c.rule == submarine ? MapPosition{9, 6}
+                                   : beside            ? MapPosition{5, 2}
+                                                       : MapPosition{1, 5};
+        map.german(target.x, target.y, c.rule == submarine ? U::sub : U::corps);
+        if (c.rule == landing_goal) map.plan(P::amphibious, target.x, target.y);
+        if (c.rule == follow_up) map.game().combat_map.put(1, target.x, target.y);
+        const bool destroyed = c.rule == destroy || c.rule == in_contact;
+        map.tune_attack(map.from, target, destroyed ? 0 : 3, c.value, c.kept);
+        map.next_draws_at(c.draw);
+        const auto chosen = map.choose(map.from, cells_at({{target.x, target.y}}));
+        const std::string row = std::to_string(c.rule) + " kept " + std::to_string(c.kept) + " value " +
+                                std::to_string(c.value) + (c.draw == Draw::low ? " low" : " high");
+        EXPECT_EQ(chosen != nullptr, c.mode != 0) << row;
+        EXPECT_EQ(map.game().combat_mode, c.mode) << row;
     }
 }
 

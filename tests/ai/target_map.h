@@ -166,12 +166,57 @@ public:
     // The target's defence such that the attacker expects to lose `loss`.
     void cost_attacker(MapPosition from, MapPosition to, int loss, bool moved = false)
     {
+        if (!costs_attacker(from, to, loss, moved)) FAIL() << "no defence costs the attacker " << loss;
+    }
+    bool costs_attacker(MapPosition from, MapPosition to, int loss, bool moved = false)
+    {
+        // In quarters of a point, and where those skip the loss, in sixteenths.
         Unit& target = at(to.x, to.y);
-        for (int quarter = 0; quarter <= 400; ++quarter) {
-            arm(target, 0.0f, float(quarter) / 4.0f);
-            if (attacker_loss(from, to, moved) == loss) return;
+        for (int steps : {4, 16})
+            for (int step = 0; step <= 100 * steps; ++step) {
+                arm(target, 0.0f, float(step) / float(steps));
+                if (attacker_loss(from, to, moved) == loss) return true;
+            }
+        return false;
+    }
+
+    // The attacker's strength and the target's strength and defence such that the attack leaves the target
+    // `remaining`, scores `value` and leaves the attacker `kept`.
+    void tune_attack(MapPosition from, MapPosition to, int remaining, int value, int kept, bool moved = false)
+    {
+        for (int strength = 1; strength <= 30; ++strength) {
+            at(from.x, from.y).strength = strength;
+            leave_target(from, to, remaining, moved);
+            const int loss = defender_loss(from, to, moved) - value;
+            if (loss < 0 || strength - loss != kept || !costs_attacker(from, to, loss, moved)) continue;
+            ASSERT_EQ(at(to.x, to.y).strength - defender_loss(from, to, moved), remaining);
+            ASSERT_EQ(exchange(from, to, moved), value);
+            ASSERT_EQ(strength - attacker_loss(from, to, moved), kept);
+            return;
         }
-        FAIL() << "no defence costs the attacker " << loss;
+        FAIL() << "no attack on (" << to.x << "," << to.y << ") scores " << value << " and keeps " << kept;
+    }
+
+    // Where the next draws of the random sequence fall in the ranges they are drawn from: all at the low end
+    // (2 to 3 draws 2, 1 to 3 draws 1) or all at the high end (2 to 3 draws 3, 2 to 4 draws 4).
+    enum class Draw { low, high };
+    void next_draws_at(Draw end, int count = 3)
+    {
+        for (uint32_t seed = 1;; ++seed) {
+            RandomSequence sequence;
+            sequence.set_seed(seed);
+            RandomSequence next = sequence;
+            int at_end = 0;
+            while (at_end < count) {
+                const float r = next.next_real();
+                if (end == Draw::low ? r >= 0.25f : r < 0.75f) break;
+                ++at_end;
+            }
+            if (at_end == count) {
+                game().rnd = sequence;
+                return;
+            }
+        }
     }
 
     std::shared_ptr<MapPosition> choose(MapPosition from, PositionValueList candidates, bool moved = false)
