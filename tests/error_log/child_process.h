@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "fixtures/recording_windows.h"
+#include "fixtures/recording_error_reporter.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 

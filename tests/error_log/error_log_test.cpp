@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "fixtures/recording_windows.h"
 #include "platform/platform_error.h"
 #include "platform/sound_device.h"
 #include "platform/surface.h"

@@ -2,10 +2,13 @@
 // the same saved game. Each case runs in a child process whose working folder is its own program folder.
 #include "error_log/child_process.h"
 #include "fixtures/graph_compare.h"
+#include "fixtures/recording_error_reporter.h"
 #include "fixtures/small_campaign.h"
 #include "model/saved_game.h"
+#include "rules/turn/store_error_saved_game.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
+#include "support/support_files.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,22 +20,24 @@ namespace store_error_saved_game_test {
 
 namespace fs = std::filesystem;
 
-class GameWindowWithTexts : public StrategyGameWindow {
-public:
-    std::shared_ptr<Options> options;
-    std::shared_ptr<Options> game_options() const override { return options; }
-    std::string window_text(std::string_view key) const override
-    {
-        static const std::map<std::string, std::string, std::less<>> texts = {{"#SAVE=", "Save"},
-                                                                              {"#MULTIPLAYER=", "Multiplayer"},
-                                                                              {"#SAVED_GAME_TEXT_2=", "Hotseat"},
-                                                                              {"#SAVED_GAME_TEXT_3=", "Email"},
-                                                                              {"#SAVED_GAME_TEXT_4=", "Network"},
-                                                                              {"#AUTOSAVE=", "Autosave"}};
-        auto found = texts.find(key);
-        return found == texts.end() ? std::string() : found->second;
-    }
-};
+std::string text_of(std::string_view key)
+{
+    static const std::map<std::string, std::string, std::less<>> texts = {{"#SAVE=", "Save"},
+                                                                          {"#MULTIPLAYER=", "Multiplayer"},
+                                                                          {"#SAVED_GAME_TEXT_2=", "Hotseat"},
+                                                                          {"#SAVED_GAME_TEXT_3=", "Email"},
+                                                                          {"#SAVED_GAME_TEXT_4=", "Network"},
+                                                                          {"#AUTOSAVE=", "Autosave"}};
+    auto found = texts.find(key);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+// The error copy as a failure in the program folder stores it, with the game's options or without a game.
+void store_error_copy(const Options* options)
+{
+    fixtures::RecordingErrorReporter reporter;
+    store_error_saved_game(reporter, execution_path(), options, text_of);
+}
 
 std::string stream_of(const Stored& root)
 {
@@ -89,15 +94,12 @@ TEST(StoreErrorSavedGame, CopiesTheAutosaveOfThePlayMode)
         write(folder / "Multiplayer" / "Email" / "Autosave.sav", stream_of(*saved_game_named("email")));
         write(folder / "Multiplayer" / "Network" / "Autosave.sav", stream_of(*saved_game_named("network")));
         const testing::ChildEnd end = testing::run_in_child(folder, {}, [&] {
-            GameWindowWithTexts window;
-            if (c.game) {
-                window.options = std::make_shared<Options>();
-                window.options->ai = c.ai;
-                window.options->hotseat = c.hotseat;
-                window.options->email = c.email;
-                window.options->network = c.network;
-            }
-            window.store_error_saved_game();
+            Options options;
+            options.ai = c.ai;
+            options.hotseat = c.hotseat;
+            options.email = c.email;
+            options.network = c.network;
+            store_error_copy(c.game ? &options : nullptr);
         });
         ASSERT_TRUE(end.exited && end.exit_code == 0) << c.what;
         EXPECT_TRUE(fs::is_directory(folder / "ERROR")) << c.what;
@@ -137,10 +139,9 @@ TEST(StoreErrorSavedGame, WritesNothingForAMissingOrForeignAutosave)
         else if (!autosave.bytes.empty())
             write(folder / "Save" / "Autosave.sav", autosave.bytes);
         const testing::ChildEnd end = testing::run_in_child(folder, {}, [&] {
-            GameWindowWithTexts window;
-            window.options = std::make_shared<Options>();
-            window.options->ai = true;
-            window.store_error_saved_game();
+            Options options;
+            options.ai = true;
+            store_error_copy(&options);
         });
         ASSERT_TRUE(end.exited && end.exit_code == 0) << autosave.what;
         EXPECT_TRUE(fs::is_directory(folder / "ERROR")) << autosave.what;

@@ -14,7 +14,7 @@ namespace qvk {
 namespace storage_test {
 
 using testing::ChildEnd;
-using fixtures::ReportRecordingWindow;
+using fixtures::RecordingErrorReporter;
 
 const clock::LocalTime noon{1999, 3, 7, 12, 0, 0};
 
@@ -47,15 +47,15 @@ TEST_F(StorageTest, StoreCreatesTheFileAndRetrieveReadsTheSameGraph)
     const std::string path = folder.game_path("Save\\autosave.sav");
     std::filesystem::create_directories(folder.native() / "Save");
     auto graph = sample_graph();
-    ReportRecordingWindow window;
-    store(window, *graph, path);
+    RecordingErrorReporter reporter;
+    store(reporter, *graph, path);
     auto back = std::dynamic_pointer_cast<LinkedList<std::string>>(retrieve_stored_object(path));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, *graph);
     EXPECT_TRUE(std::dynamic_pointer_cast<LinkedList<std::string>>(read_sprite_data_file(path)));
     // Stored again over the old file: replaced whole, no temporary file left beside it.
     graph->extend("Calais");
-    store(window, *graph, path);
+    store(reporter, *graph, path);
     EXPECT_EQ(std::dynamic_pointer_cast<LinkedList<std::string>>(retrieve_stored_object(path))->count(), 4);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native() / "Save"), {}), 1);
     EXPECT_FALSE(has_log());
@@ -67,28 +67,26 @@ TEST_F(StorageTest, ReadOnlyFileIsLeftAloneAndReported)
     ::chmod((folder.native() / "game.sav").c_str(), 0444);
     const std::string path = folder.game_path("game.sav");
     ChildEnd end = run([&] {
-        ReportRecordingWindow window;
-        store(window, *sample_graph(), path);
+        RecordingErrorReporter reporter;
+        store(reporter, *sample_graph(), path);
         fixtures::note_event("went on");
     });
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.exit_code, 0);
     EXPECT_EQ(file("game.sav"), "old bytes");
-    EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  File was not writable"), std::string::npos);
-    EXPECT_NE(file("events.txt").find("box stop [Error] FAILED(store):  File was not writable"), std::string::npos);
-    EXPECT_NE(file("events.txt").find("went on"), std::string::npos);
+    EXPECT_EQ(file("events.txt"), "reported under store: File was not writable\nwent on\n");
 }
 
 TEST_F(StorageTest, StoreIntoAMissingFolderEndsTheProgramWithTheFailureUnderStore)
 {
     const std::string path = folder.game_path("No\\Such\\Folder\\game.sav");
     ChildEnd end = run([&] {
-        ReportRecordingWindow window;
-        store(window, *sample_graph(), path);
+        RecordingErrorReporter reporter;
+        store(reporter, *sample_graph(), path);
         fixtures::note_event("went on");
     });
     EXPECT_EQ(end.exit_code, 1);
-    EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  "), std::string::npos);
+    EXPECT_EQ(file("events.txt").rfind("ended under store: ", 0), 0u);
     EXPECT_EQ(file("events.txt").find("went on"), std::string::npos);
 }
 
@@ -97,14 +95,13 @@ TEST_F(StorageTest, AFailedStoreLeavesTheOldFileWhole)
     folder.write("game.sav", "the last good game");
     const std::string path = folder.game_path("game.sav");
     ChildEnd end = run([&] {
-        ReportRecordingWindow window;
-        store(window, Unstorable(), path);
+        RecordingErrorReporter reporter;
+        store(reporter, Unstorable(), path);
     });
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(file("game.sav"), "the last good game");
-    EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  General store: not a storable object."),
-              std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4); // + ERROR, events, stderr
+    EXPECT_EQ(file("events.txt"), "ended under store: General store: not a storable object.\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 3); // + events, stderr
 }
 
 TEST_F(StorageTest, AStoreBeyondTheFileSizeLimitIsReportedUnderStore)
@@ -118,15 +115,15 @@ TEST_F(StorageTest, AStoreBeyondTheFileSizeLimitIsReportedUnderStore)
         ::setrlimit(RLIMIT_FSIZE, &limit);
         LinkedList<std::string> names;
         for (int i = 0; i < 2000; ++i) names.extend("Army Group Centre " + std::to_string(i));
-        ReportRecordingWindow window;
-        store(window, names, path);
+        RecordingErrorReporter reporter;
+        store(reporter, names, path);
     });
     EXPECT_TRUE(end.exited) << "ended by the file size signal";
     EXPECT_EQ(end.exit_code, 1);
     EXPECT_EQ(file("game.sav"), "the last good game");
-    EXPECT_NE(file("ERROR/errorlog.txt").find("FAILED(store):  Could not write"), std::string::npos);
-    EXPECT_NE(file("ERROR/errorlog.txt").find("game.sav (File too large)"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 4); // + ERROR, events, stderr
+    EXPECT_EQ(file("events.txt").rfind("ended under store: Could not write", 0), 0u);
+    EXPECT_NE(file("events.txt").find("game.sav (File too large)"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.native()), {}), 3); // + events, stderr
 }
 
 TEST_F(StorageTest, RetrieveGivesNoneForMissingTornAndMismatchedFiles)
