@@ -1,5 +1,5 @@
-# Fails when a file path under the core's include root is also a path under the UI's: each rule lives in the
-# core once, and a search or a stack trace by path must answer once.
+# Fails when a file under the core's include root has the path, or only the name, of a file under the UI's:
+# each rule lives in the core once, and a search or a stack trace by path or by file name must answer once.
 #
 #   cmake -DSOURCE_DIR=<folder holding src/> -P check_one_path_a_file.cmake
 if(NOT SOURCE_DIR)
@@ -8,16 +8,29 @@ endif()
 
 file(GLOB_RECURSE core_files RELATIVE ${SOURCE_DIR}/src/core ${SOURCE_DIR}/src/core/*)
 file(GLOB_RECURSE ui_files RELATIVE ${SOURCE_DIR}/src/ui ${SOURCE_DIR}/src/ui/*)
+if(NOT core_files OR NOT ui_files)
+  message(FATAL_ERROR "check_one_path_a_file: no files under ${SOURCE_DIR}/src/core or src/ui")
+endif()
+set(core_names)
+foreach(path ${core_files})
+  get_filename_component(name ${path} NAME)
+  list(APPEND core_names ${name})
+endforeach()
 set(twice)
 foreach(path ${ui_files})
+  get_filename_component(name ${path} NAME)
   list(FIND core_files ${path} at)
+  list(FIND core_names ${name} named_at)
   if(NOT at EQUAL -1)
-    list(APPEND twice ${path})
+    list(APPEND twice "${path} (the same path)")
+  elseif(NOT named_at EQUAL -1)
+    list(GET core_files ${named_at} core_path)
+    list(APPEND twice "${path} (the name of ${core_path})")
   endif()
 endforeach()
 
 if(twice)
   string(JOIN "\n  " text ${twice})
-  message(FATAL_ERROR "Paths both in src/core and in src/ui:\n  ${text}")
+  message(FATAL_ERROR "Files of src/ui whose path or name stands in src/core too:\n  ${text}")
 endif()
-message(STATUS "No path stands both in src/core and in src/ui")
+message(STATUS "No path and no file name stands both in src/core and in src/ui")

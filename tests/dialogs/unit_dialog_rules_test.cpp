@@ -9,7 +9,7 @@
 #include "dialogs/unit/fortify_dialog.h"
 #include "dialogs/unit/reinforce_unit_dialog.h"
 #include "dialogs/unit/rename_dialog.h"
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/unit/unit_picture_pieces.h"
 #include "dialogs/unit/unit_texts.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "fixtures/rules_game.h"

@@ -136,7 +136,7 @@ public:
     void draw_target_cursor_to_buffer(const MapPosition& p);
     void draw_target_cursor_on_map_surface(const std::optional<MapPosition>& source, const MapPosition& p);
 
-    // ---- paths (draw/movement_paths.cpp) ----
+    // ---- paths (draw/movement_path_drawing.cpp) ----
     void draw_weighted_unit_movement_path_to_buffer(const MapPosition& p);
     void draw_weighted_unit_unload_path_to_buffer(const MapPosition& p);
     void draw_unit_controlled_movement_path_to_buffer();

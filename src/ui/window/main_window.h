@@ -8,7 +8,7 @@
 //   start-up and the start screens: shell/start_up.cpp, window/input/video_mode_at_start_up.cpp,
 //     window/input/start_screens.cpp
 //   starting, opening and leaving a game: window/input/start_game.cpp, window/input/reset_game_window.cpp,
-//     shell/game_opening.cpp, shell/saved_games.cpp
+//     shell/game_opening_on_window.cpp, shell/saved_games.cpp
 //   the play modes between people: shell/multiplayer_menu.cpp, shell/hand_overs.cpp, shell/passwords.cpp,
 //     shell/network_entry.cpp, shell/network_connection.cpp, shell/network_game_start.cpp,
 //     shell/network_turns.cpp
@@ -263,7 +263,7 @@ public:
     void host_kept_network_game(SavedGame& kept);
     // A multiplayer game taken up again from its folder.
     void continue_multiplayer_game();
-    // ---- saved games (shell/saved_games.cpp, game_opening.cpp) ----
+    // ---- saved games (shell/saved_games.cpp, game_opening_on_window.cpp) ----
 
     // Command 9 (and the multiplayer menu's continue, with `multiplayer_only`): the saved-game list, then
     // the game chosen.

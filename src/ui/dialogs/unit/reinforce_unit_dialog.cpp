@@ -7,7 +7,7 @@
 #include "dialogs/over_game_screen.h"
 #include "dialogs/production/dialog_surface_recovery.h"
 #include "dialogs/production/unit_card.h"
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/unit/unit_picture_pieces.h"
 #include "dialogs/unit/unit_texts.h"
 #include "model/campaign.h"
 #include "model/replay_actions.h"

@@ -4,7 +4,7 @@
 
 #include "dialogs/over_game_screen.h"
 #include "dialogs/production/dialog_surface_recovery.h"
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/unit/unit_picture_pieces.h"
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "model/tile.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/production/unit_card.h"
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/unit/unit_picture_pieces.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "model/campaign.h"
 #include "model/resource.h"

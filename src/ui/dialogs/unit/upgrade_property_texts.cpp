@@ -3,7 +3,7 @@
 // object box (a unit's name and experience, a resource's name, country and standing).
 #include <string>
 
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/unit/unit_picture_pieces.h"
 #include "dialogs/unit/unit_texts.h"
 #include "dialogs/unit/upgrade_dialog.h"
 #include "model/campaign.h"

@@ -1,10 +1,10 @@
 // The layer of the window chain that carries out one move or attack on screen for any side and records
 // it for replay, and plays a recorded turn back. Its routines live in window/animation/, one job a file:
 //   pacing_and_slides.cpp     the pauses, the explosion, the two slides
-//   unit_movement.cpp         a land or naval move along a path, an air move
+//   unit_movement_animation.cpp a land or naval move along a path, an air move
 //   spotting_and_scrolling.cpp spotting, the submarine dive, the flashing beat, edge scrolling
 //   unit_combat.cpp           one attack with everything it changes on the map
-//   tile_control.cpp          who holds the tiles a land unit passes or empties
+//   tile_control_animation.cpp who holds the tiles a land unit passes or empties
 //   replay_player.cpp         the walk over a recorded turn, and what the replay's view shows of it (the
 //                             records themselves change the game in rules/commits/replay_application.h)
 //
@@ -54,7 +54,7 @@ public:
     virtual void animate_air_unit_slide(const std::shared_ptr<Unit>& unit, const MapPosition& from,
                                         const MapPosition& to);
 
-    // ---- moves (unit_movement.cpp; a land or naval move is the core's, rules/commits/unit_movement.h) ----
+    // ---- moves (unit_movement_animation.cpp; a land or naval move is the core's, rules/commits/unit_movement.h) ----
 
     // The unit at the path's first position moves along it, tile by tile, and stands at its last.
     // `sound_position` is the tile whose visibility decides the movement sound (the destination by default).

@@ -17,7 +17,7 @@ namespace qvk {
 
 using TileKind = TypeIdConstants;
 
-Point step_vector(const MapPosition& a, const MapPosition& b); // movement_paths.cpp
+Point step_vector(const MapPosition& a, const MapPosition& b); // movement_path_drawing.cpp
 
 void GameDrawWindow::draw_convoy_route(DeviceContext& dc, const LinkedList<MapPosition>& route)
 {

@@ -1,7 +1,7 @@
 // A move on the map: a land or naval unit slides tile by tile along its path, an air unit flies straight.
-#include "rules/commits/unit_movement.h"
 #include "model/campaign.h"
 #include "model/unit.h"
+#include "rules/commits/unit_movement.h"
 #include "rules/game.h"
 #include "sound/sound.h"
 #include "support/failure.h"

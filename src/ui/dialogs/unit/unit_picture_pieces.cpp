@@ -1,4 +1,4 @@
-#include "dialogs/unit/unit_pictures.h"
+#include "dialogs/unit/unit_picture_pieces.h"
 
 #include <algorithm>
 #include <array>
