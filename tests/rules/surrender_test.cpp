@@ -138,6 +138,21 @@ TEST_F(Surrender, OnlyTheOtherSidesCountriesAreDealtWith)
     EXPECT_TRUE(view.calls.empty());
 }
 
+// An 8 x 2 map whose columns 0 to 3 an Allied country at war owns and holds, all but its capital on (1, 0),
+// which Germany has just taken.
+std::shared_ptr<Campaign> capital_lost_by(int country_id)
+{
+    auto fresh = testing::uniform_campaign(8, 2);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y) tile(*fresh, x, y).country_id = tile(*fresh, x, y).control_id = country_id;
+    Country& defender = *fresh->country_array.item(country_id);
+    defender.alignment = A::allied;
+    defender.activation = Country::at_war;
+    defender.capitals_list.extend(fixtures::position(1, 0));
+    tile(*fresh, 1, 0).control_id = C::germany;
+    return fresh;
+}
+
 TEST_F(Surrender, LandUnitsOnTheirOwnSoilMayHoldTheLineButOneNeverDoes)
 {
     // A major holds with 3 percent a land unit on its own soil, a minor with 6; the roll is drawn in every
@@ -149,14 +164,8 @@ TEST_F(Surrender, LandUnitsOnTheirOwnSoilMayHoldTheLineButOneNeverDoes)
     const Case cases[] = {{C::france, 0}, {C::france, 1},  {C::france, 5},
                           {C::france, 8}, {C::benelux, 1}, {C::benelux, 8}};
     for (const Case& c : cases) {
-        auto fresh = testing::uniform_campaign(8, 2);
-        for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 2; ++y) tile(*fresh, x, y).country_id = tile(*fresh, x, y).control_id = c.country_id;
+        auto fresh = capital_lost_by(c.country_id);
         Country& defender = *fresh->country_array.item(c.country_id);
-        defender.alignment = A::allied;
-        defender.activation = Country::at_war;
-        defender.capitals_list.extend(fixtures::position(1, 0));
-        tile(*fresh, 1, 0).control_id = C::germany;
         for (int i = 0; i < c.defenders; ++i) place_unit(*fresh, i % 4, i / 4, c.country_id, U::corps);
         fresh->axis_turn = true;
         auto twin = fixtures::game_of(deep_copy(fresh));
@@ -188,14 +197,8 @@ TEST(SurrenderRoll, TheFewestUnitsWhoseChanceReachesTheRollHoldAndOneFewerFall)
     };
     ApplicationText texts;
     for (const Case& c : cases) {
-        auto fresh = testing::uniform_campaign(8, 2);
-        for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 2; ++y) tile(*fresh, x, y).country_id = tile(*fresh, x, y).control_id = c.country_id;
+        auto fresh = capital_lost_by(c.country_id);
         Country& defender = *fresh->country_array.item(c.country_id);
-        defender.alignment = A::allied;
-        defender.activation = Country::at_war;
-        defender.capitals_list.extend(fixtures::position(1, 0));
-        tile(*fresh, 1, 0).control_id = C::germany;
         fresh->axis_turn = true;
         const int per_unit = is_major_country_id(c.country_id) ? 3 : 6;
         auto twin = fixtures::game_of(deep_copy(fresh));

@@ -180,6 +180,9 @@ public:
     // ---- the frame in the client buffer and its panels (panels/client_buffer_panels.cpp) ----
     // Draws the whole game screen anew into client_buffer_dc.
     virtual void draw_reset_buffer_dc();
+    // The frame's first layers in client_buffer_dc, which must exist: black over it all, the background, the
+    // info bar, the unit box and the resource box.
+    void draw_panels_on_black_to_buffer_dc();
     // Copies client_buffer_dc to the window.
     virtual void draw_client_buffer_to_screen();
     void draw_background_to_buffer_dc();

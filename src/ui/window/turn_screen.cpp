@@ -39,11 +39,7 @@ void GameWindow::draw_panels_over_black_map_to_screen()
     guarded_window(*this, "draw_panels_over_black_map_to_screen", [&] {
         if (!client_buffer_dc) return;
         // The frame's panels on black, the map hidden behind black while a notice is up.
-        client_buffer_dc->bit_blt(0, 0, main_window_width, main_window_height, BLACKNESS);
-        draw_background_to_buffer_dc();
-        draw_info_bar_to_buffer_dc();
-        draw_unit_box_to_buffer_dc();
-        draw_resource_box_to_buffer_dc();
+        draw_panels_on_black_to_buffer_dc();
         draw_date_mini_map_box_to_buffer_dc();
         draw_flag_mpp_box_to_buffer_dc();
         client_buffer_dc->bit_blt(game_rect.left, game_rect.top, game_rect.width(), game_rect.height(), BLACKNESS);

@@ -74,11 +74,7 @@ void GameDrawWindow::draw_reset_buffer_dc()
 {
     guarded_window(*this, "draw_reset_buffer_dc", [&] {
         if (!client_buffer_dc) return;
-        client_buffer_dc->bit_blt(0, 0, main_window_width, main_window_height, BLACKNESS);
-        draw_background_to_buffer_dc();
-        draw_info_bar_to_buffer_dc();
-        draw_unit_box_to_buffer_dc();
-        draw_resource_box_to_buffer_dc();
+        draw_panels_on_black_to_buffer_dc();
         draw_date_text_to_buffer_dc();
         draw_scroll_box_to_buffer_dc(map_offset_x, map_offset_y);
         draw_mpp_text_to_buffer_dc();
@@ -91,6 +87,15 @@ void GameDrawWindow::draw_reset_buffer_dc()
             draw_message_text_to_buffer_dc(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
         draw_timer_text_to_buffer_dc();
     });
+}
+
+void GameDrawWindow::draw_panels_on_black_to_buffer_dc()
+{
+    client_buffer_dc->bit_blt(0, 0, main_window_width, main_window_height, BLACKNESS);
+    draw_background_to_buffer_dc();
+    draw_info_bar_to_buffer_dc();
+    draw_unit_box_to_buffer_dc();
+    draw_resource_box_to_buffer_dc();
 }
 
 void GameDrawWindow::draw_client_buffer_to_screen()
