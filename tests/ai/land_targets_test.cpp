@@ -294,6 +294,48 @@ TEST(LandTargets, AStrikeThatHurtsNobodyIsNeverChosen)
         }
 }
 
+// How far below an even exchange a land attack may go: on an offensive's goal (8) and for the weakest
+// target (12) the attacker draws 2 or 3 in the open and 0 or 1 across a river, and takes a value of exactly
+// minus that draw but not one below it.
+TEST(LandTargets, TheToleratedLossDependsOnTheDrawAndTheRiver)
+{
+    using Draw = TargetMap::Draw;
+    const struct {
+        bool offensive;
+        bool river;
+        int value;
+        Draw draw;
+        bool taken;
+    } cases[] = {
+        {true, false, -2, Draw::low, true},   {true, false, -3, Draw::low, false},
+        {true, false, -3, Draw::high, true},  {true, false, -4, Draw::high, false},
+        {true, true, 0, Draw::low, true},     {true, true, -1, Draw::low, false},
+        {true, true, -1, Draw::high, true},   {true, true, -2, Draw::high, false},
+        {false, false, -2, Draw::low, true},  {false, false, -3, Draw::low, false},
+        {false, false, -3, Draw::high, true}, {false, false, -4, Draw::high, false},
+        {false, true, 0, Draw::low, true},    {false, true, -1, Draw::low, false},
+        {false, true, -1, Draw::high, true},  {false, true, -2, Draw::high, false},
+    };
+    for (const auto& c : cases) {
+        LandFront map;
+        if (c.offensive) map.plan(P::offensive, 5, 2);
+        if (c.river) {
+            auto river = std::make_shared<Terrain>();
+            river->edge_id = 0xFF;
+            map.campaign->river_map.put(river, 5, 2);
+        }
+        TargetMap::arm(map.at(4, 2), 2.0f, 4.0f);
+        map.tune_attack(map.from, map.east, 3, c.value, 6);
+        const std::string row = std::string(c.offensive ? "offensive" : "weakest") + (c.river ? " river" : " open") +
+                                " value " + std::to_string(c.value) + (c.draw == Draw::low ? " low" : " high");
+        ASSERT_EQ(map.game().is_attack_across_a_river(map.from, map.east, map.at(4, 2)), c.river) << row;
+        ASSERT_GE(map.game().calcluate_return_fire_value(map.from, map.east, false, false), 0) << row;
+        map.next_draws_at(c.draw);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, c.taken) << row;
+        EXPECT_EQ(map.game().combat_mode, c.taken ? (c.offensive ? 8 : 12) : 0) << row;
+    }
+}
+
 // Aircraft and carriers lose the candidates under rain, fog, snow or sandstorms when the weather is on; land
 // units keep theirs.
 TEST(TargetWeather, BadSkiesTakeCandidatesFromAircraftOnly)
