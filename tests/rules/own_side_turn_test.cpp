@@ -97,8 +97,8 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
     const MapPosition far(mover->x + 40, mover->y);
     // An empty tile next to the mover.
     const MapPosition beside = [&] {
-        for (const MapPosition p : {MapPosition(mover->x + 1, mover->y), MapPosition(mover->x - 1, mover->y),
-                                    MapPosition(mover->x, mover->y + 1), MapPosition(mover->x, mover->y - 1)})
+        for (const MapPosition& p : {MapPosition(mover->x + 1, mover->y), MapPosition(mover->x - 1, mover->y),
+                                     MapPosition(mover->x, mover->y + 1), MapPosition(mover->x, mover->y - 1)})
             if (start->unit_map.valid_position(p.x, p.y) && !start->unit_map.item(p.x, p.y)) return p;
         return far;
     }();
