@@ -6,6 +6,7 @@
 // dialogs' window on the server. Without xvfb-run, or when no X server can be started, the test fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +82,46 @@ TEST_F(DialogsOnXChild, AMessageAQuestionADecisionAndATurnSummary)
     };
     turns.activate_dialog(5000, "Turns remaining", "12 turns");
     EXPECT_TRUE(turns.shown);
+}
+
+// A box of two or three lines ends below its buttons as a box of one line does: the rows of the screen under
+// the button, from a little past its lower edge, still show what was there before the box, whichever of the
+// three pictures the lines chose.
+TEST_F(DialogsOnXChild, AMessageBoxEndsUnderItsButtonsWhateverItsLines)
+{
+    if (!std::getenv("QVK_DIALOGS_ON_X")) GTEST_SKIP() << "run by DialogsOnXServer";
+    struct Lines {
+        const char* name;
+        std::string first, second, third;
+        int picture;
+    };
+    const std::string saved_turn = "Multiplayer/Email/Europe 1939 - Allied Turn - 1939-09-01 - 57c93085.sav";
+    const Lines cases[] = {
+        {"one_line", "", "", "The game was saved.", 1},
+        {"two_lines", "Your turn is saved in the Email folder.", "Send the saved game to the other player.", "", 2},
+        {"saved_turn", "Your turn is saved in the Email folder.", "Send the saved game to the other player.",
+         saved_turn, 3},
+    };
+    for (const Lines& lines : cases) {
+        Scripted<InformationMessageMainDialog> box;
+        box.when_shown = [&](auto& shown) {
+            EXPECT_EQ(shown.picture_number(), lines.picture) << lines.name;
+            const ServerPicture seen = picture_on_server(
+                width, height, [&] { present_screen(true); }, [&] { return window.capture(); });
+            ASSERT_EQ(seen.differences, 0) << lines.name;
+            keep_picture(seen.shot, std::string("message_box_") + lines.name + "_on_x");
+            const Rect button = shown.button_rectangles()[0];
+            int box_rows = 0;
+            for (int32_t y = button.bottom + 25; y < std::min(height, button.bottom + 200); ++y)
+                if (seen.shot.pixel((button.left + button.right) / 2, y) != backdrop) ++box_rows;
+            EXPECT_EQ(box_rows, 0) << lines.name << ": the box reaches that far under its button";
+            click(button);
+        };
+        EXPECT_EQ(box.activate_dialog(window, white_color, "Turn Saved", lines.first, lines.second, lines.third),
+                  MessageBoxDialog::ok_result)
+            << lines.name;
+        EXPECT_TRUE(box.shown) << lines.name;
+    }
 }
 
 TEST(DialogsOnXServer, RunsTheDialogsOnXvfb)

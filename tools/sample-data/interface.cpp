@@ -364,9 +364,11 @@ void write_set(const std::string& folder, const Theme& theme)
         {"losses_dialog.bmp", 900, 620},
         {"map_dialog.bmp", 1022, 768},
         {"new_units_dialog.bmp", 560, 640},
+        // The message boxes differ in width alone: their rows end with the buttons, 159 below the top. The
+        // password entry's box (yes-no 2) is higher, for its field and warning.
         {"okay_message_dialog_1.bmp", 400, 180},
-        {"okay_message_dialog_2.bmp", 500, 240},
-        {"okay_message_dialog_3.bmp", 600, 320},
+        {"okay_message_dialog_2.bmp", 500, 180},
+        {"okay_message_dialog_3.bmp", 600, 180},
         {"okay_cancel_message_dialog.bmp", 500, 240},
         {"options_dialog_2.bmp", 900, 560},
         {"production_dialog.bmp", 860, 680},
@@ -388,7 +390,7 @@ void write_set(const std::string& folder, const Theme& theme)
         {"war_map_dialog.bmp", 1022, 768}, // its column of three buttons below the map
         {"yes_no_message_dialog_1.bmp", 400, 180},
         {"yes_no_message_dialog_2.bmp", 500, 240},
-        {"yes_no_message_dialog_3.bmp", 600, 320},
+        {"yes_no_message_dialog_3.bmp", 600, 180},
     };
     for (const auto& d : dialogs) save(named_dialog(d.name, d.w, d.h, theme), d.name);
     save_summary_panel(theme, save);
@@ -432,16 +434,17 @@ void write_interface(const std::string& folder, const std::vector<CountryInfo>& 
         const char* name;
         int w, h;
     };
+    // The message boxes as in the sides' sets.
     static const Sized dialogs[] = {
         {"advanced_dialog.bmp", 640, 480},         {"choose_side_dialog.bmp", 640, 480},
         {"multiplayer_dialog.bmp", 640, 480},      {"network_choose_side_dialog.bmp", 640, 480},
         {"network_server_dialog.bmp", 500, 300},   {"network_client_dialog.bmp", 500, 300},
-        {"okay_message_dialog_1.bmp", 400, 180},   {"okay_message_dialog_2.bmp", 500, 240},
-        {"okay_message_dialog_3.bmp", 600, 320},   {"options_dialog_1.bmp", 900, 560},
+        {"okay_message_dialog_1.bmp", 400, 180},   {"okay_message_dialog_2.bmp", 500, 180},
+        {"okay_message_dialog_3.bmp", 600, 180},   {"options_dialog_1.bmp", 900, 560},
         {"saved_game_dialog_2.bmp", 900, 480},     {"script_dialog.bmp", 860, 600},
         {"select_campaign_dialog.bmp", 1000, 600}, {"settings_dialog.bmp", 640, 600},
         {"small_popup_message.bmp", 300, 60},      {"yes_no_message_dialog_1.bmp", 400, 180},
-        {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 320},
+        {"yes_no_message_dialog_2.bmp", 500, 240}, {"yes_no_message_dialog_3.bmp", 600, 180},
     };
     for (const auto& d : dialogs) {
         Picture p = named_dialog(d.name, d.w, d.h, plain_theme);
