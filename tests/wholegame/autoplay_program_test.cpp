@@ -18,24 +18,35 @@ namespace autoplay_program_test {
 TEST(AutoplayProgram, APlayFolderThatCannotBeMadeIsSaidAndFails)
 {
     testing::TemporaryFolder folder;
-    // The temporary folder named is a file: nothing can be made in it.
     folder.write("not-a-folder", "");
+    struct Temporary {
+        std::string folder; // TMPDIR
+        const char* said;   // what the error output says of it
+    };
+    const Temporary temporaries[] = {
+        // A file: there is no temporary folder at all.
+        {(folder.native() / "not-a-folder").string(), "no folder for temporary files"},
+        // A folder in which the system makes no folder, not even for root.
+        {"/proc", "cannot be made"},
+    };
     const std::string build = fixtures::build_folder();
-    for (const char* options : {"--side-turns 1", "--reload-check 1 --side-turns 2", "--seeds 1-2 --jobs 2"}) {
-        const std::string command = "TMPDIR='" + (folder.native() / "not-a-folder").string() + "' '" + build +
-                                    "/bin/autoplay' --data '" + build + "/data' " + options + " >'" +
-                                    (folder.native() / "out.txt").string() + "' 2>'" +
-                                    (folder.native() / "errors.txt").string() + "'";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << options << ": ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(status), 1) << options;
-        std::ifstream in(folder.native() / "errors.txt");
-        std::stringstream errors;
-        errors << in.rdbuf();
-        EXPECT_NE(errors.str().find("autoplay: "), std::string::npos) << options << ": " << errors.str();
-        EXPECT_NE(errors.str().find("not-a-folder"), std::string::npos) << options << ": " << errors.str();
-        EXPECT_EQ(errors.str().find("terminate"), std::string::npos) << options << ": " << errors.str();
-    }
+    for (const Temporary& temporary : temporaries)
+        for (const char* options : {"--side-turns 1", "--reload-check 1 --side-turns 2", "--seeds 1-2 --jobs 2"}) {
+            const std::string command = "TMPDIR='" + temporary.folder + "' '" + build + "/bin/autoplay' --data '" +
+                                        build + "/data' " + options + " >'" + (folder.native() / "out.txt").string() +
+                                        "' 2>'" + (folder.native() / "errors.txt").string() + "'";
+            const int status = std::system(command.c_str());
+            ASSERT_TRUE(WIFEXITED(status)) << options << ": ended by a signal";
+            EXPECT_EQ(WEXITSTATUS(status), 1) << options;
+            std::ifstream in(folder.native() / "errors.txt");
+            std::stringstream errors;
+            errors << in.rdbuf();
+            const std::string what = temporary.folder + " " + options + ": " + errors.str();
+            EXPECT_NE(errors.str().find("autoplay: "), std::string::npos) << what;
+            EXPECT_NE(errors.str().find(temporary.folder), std::string::npos) << what;
+            EXPECT_NE(errors.str().find(temporary.said), std::string::npos) << what;
+            EXPECT_EQ(errors.str().find("terminate"), std::string::npos) << what;
+        }
 }
 
 } // namespace autoplay_program_test

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "ai/passes/computer_turn.h"
@@ -459,6 +461,16 @@ std::vector<std::string> kept_game_differences(const std::filesystem::path& firs
     return places.empty() ? graph_differences(*a.turn, *b.turn, 8) : places;
 }
 
+// Makes a folder of the kept games; throws std::runtime_error naming it and the reason, as a play folder does.
+void make_kept_folder(const std::filesystem::path& folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure)
+        throw std::runtime_error("the folder of the kept games " + folder.string() +
+                                 " cannot be made: " + failure.message());
+}
+
 } // namespace
 
 std::vector<std::string> reload_differences(const SelfPlaySettings& settings, int32_t side_turns_after, int32_t every)
@@ -466,7 +478,7 @@ std::vector<std::string> reload_differences(const SelfPlaySettings& settings, in
     const std::filesystem::path kept =
         temporary_folder() / ("qvk_autoplay_kept_" + std::to_string(getpid()) + "_" + std::to_string(settings.seed));
     std::filesystem::remove_all(kept);
-    std::filesystem::create_directories(kept / "whole");
+    make_kept_folder(kept / "whole");
     SelfPlaySettings storing = settings;
     storing.store_folder = kept / "whole";
     const SelfPlaySummary whole = play_whole_game(storing);
@@ -486,7 +498,7 @@ std::vector<std::string> reload_differences(const SelfPlaySettings& settings, in
             differences.push_back(stored + "not kept");
             continue;
         }
-        std::filesystem::create_directories(opening.store_folder);
+        make_kept_folder(opening.store_folder);
         const SelfPlaySummary reopened = play_whole_game(opening);
         if (!reopened.failures.empty()) {
             differences.push_back(stored + "logged " + reopened.failures.front());
