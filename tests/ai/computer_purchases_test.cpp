@@ -92,6 +92,15 @@ protected:
         return names;
     }
     const Unit* unit_at(int x, int y) { return campaign().unit_map.item(x, y).get(); }
+    // The HQ a purchase event buys and places on London, paid with the whole stock of 100.
+    const LandUnit* buy_an_hq()
+    {
+        asks_for(U::hq, 1);
+        uk().mpp = 100;
+        animate_purchases(window.game, window.pass_context, window);
+        EXPECT_EQ(uk().mpp, 0);
+        return dynamic_cast<const LandUnit*>(unit_at(4, 3));
+    }
     void file_in(const std::shared_ptr<Unit>& unit, const Date& arrival)
     {
         file_in_production_list(uk(), unit, arrival);
@@ -220,15 +229,21 @@ TEST_F(ComputerPurchases, TheProductionDelayGivesTheArrivalDate)
 
 TEST_F(ComputerPurchases, AnHqTakesItsNameAndRatingFromTheListAndCostsMoreThanItsPrice)
 {
-    asks_for(U::hq, 1);
-    uk().mpp = 100;
-    animate_purchases(window.game, window.pass_context, window);
-    EXPECT_EQ(uk().mpp, 0);
-    const auto* hq = dynamic_cast<const LandUnit*>(unit_at(4, 3));
+    const LandUnit* hq = buy_an_hq();
     ASSERT_TRUE(hq);
     EXPECT_EQ(hq->name, "Montgomery");
     EXPECT_EQ(hq->hq_rating, 5);
     EXPECT_EQ(hq->cost, 125);
+}
+
+// With no name of the list left, an HQ keeps its picture's name and is rated 3, which its cost counts too.
+TEST_F(ComputerPurchases, AnHqWithNoNameLeftInTheListIsRatedThree)
+{
+    build().hq_list.wipe_out();
+    const LandUnit* hq = buy_an_hq();
+    ASSERT_TRUE(hq);
+    EXPECT_EQ(hq->hq_rating, 3);
+    EXPECT_EQ(hq->cost, 115);
 }
 
 TEST_F(ComputerPurchases, AMarkedNameIsReformedAtItsReformationPrice)

@@ -166,6 +166,32 @@ TEST(LandTargets, AnOffensiveTakesItsGoalsByTheBestExchange)
     EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{3, 2}, {5, 2}}))), std::make_pair(3, 2));
 }
 
+// Of two goals of an offensive or a landing the better exchange wins, be it by a single point; an equal one
+// leaves the first.
+TEST(LandTargets, AGoalBetterByOnePointWins)
+{
+    const struct {
+        int west_value, east_value;
+        std::pair<int, int> chosen;
+    } cases[] = {{-1, 0, {5, 2}}, {0, 0, {3, 2}}, {0, -1, {3, 2}}};
+    for (const int plan : {P::offensive, P::amphibious})
+        for (const auto& c : cases) {
+            LandFront map;
+            map.plan(plan, 3, 2);
+            map.plan(plan, 5, 2);
+            map.at(4, 2).strength = 20;
+            for (const auto& [to, value] : {std::pair{map.west, c.west_value}, std::pair{map.east, c.east_value}}) {
+                map.leave_target(map.from, to, 4);
+                map.cost_attacker(map.from, to, map.defender_loss(map.from, to) - value);
+                ASSERT_EQ(map.exchange(map.from, to), value) << plan;
+            }
+            const std::string row = std::to_string(plan) + " west " + std::to_string(c.west_value) + " east " +
+                                    std::to_string(c.east_value);
+            EXPECT_EQ(cell_of(map.choose(map.from, cells_at({{3, 2}, {5, 2}}))), c.chosen) << row;
+            EXPECT_EQ(map.game().combat_mode, plan == P::offensive ? 8 : 9) << row;
+        }
+}
+
 TEST(LandTargets, AnOffensiveTakesTheLastTargetItDestroysBeforeItsGoal)
 {
     LandFront map;
@@ -219,21 +245,89 @@ TEST(LandTargets, AHiddenEnemyIsNeverAttacked)
     }
 }
 
-// From a town the weakest-target rule wants an even exchange; in the open it tolerates a loss of two. The
-// attacker's own defence makes the counter-attack cost the defender enough for a fair return fire.
+// From a town (a village, a city, a capital or a fortress) the weakest-target rule wants an even exchange, a fair
+// return fire and more than 6 kept, whatever the draw; from a mine or a fortification it tolerates the loss it
+// draws with those 6 kept, in the open with 4. The draws all fall high: a tolerance of 3 where one is drawn.
 TEST(LandTargets, FromATownOnlyAnEvenExchangeIsTaken)
 {
-    for (bool on_city : {true, false}) {
+    const struct {
+        int resource; // -1: the open
+        int value;
+        int kept;
+        int balance;
+        bool taken;
+    } cases[] = {
+        {R::city, 0, 7, 0, true},
+        {R::city, -1, 7, 0, false},
+        {R::city, 0, 6, 0, false},
+        {R::city, 0, 7, -1, false},
+        {R::city, -2, 7, 0, false},
+        {R::village, 0, 7, 0, true},
+        {R::village, -1, 7, 0, false},
+        {R::capital, -1, 7, 0, false},
+        {R::fortress, -1, 7, 0, false},
+        {R::mine, -3, 7, 0, true},
+        {R::mine, -3, 6, 0, false},
+        {R::fortification, -3, 7, 0, true},
+        {R::fortification, -3, 7, -1, false},
+        {-1, -3, 5, 0, true},
+        {-1, -2, 7, -1, false},
+    };
+    for (const auto& c : cases) {
         LandFront map;
-        if (on_city) map.own_resource(4, 2, R::city);
-        map.at(4, 2).strength = 14;
-        TargetMap::arm(map.at(4, 2), 1.0f, 4.0f);
-        map.leave_target(map.from, map.east, 4);
-        map.cost_attacker(map.from, map.east, map.defender_loss(map.from, map.east) + 2);
-        ASSERT_EQ(map.exchange(map.from, map.east), -2);
-        ASSERT_GE(map.game().calcluate_return_fire_value(map.from, map.east, false, false), 0);
-        ASSERT_GT(map.at(4, 2).strength - map.attacker_loss(map.from, map.east), 6);
-        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, !on_city) << on_city;
+        if (c.resource >= 0) map.own_resource(4, 2, c.resource);
+        TargetMap::arm(map.at(4, 2), 2.0f, 4.0f);
+        map.tune_attack(map.from, map.east, 3, c.value, c.kept);
+        map.answer_attack(map.from, map.east, c.balance);
+        const std::string row = "resource " + std::to_string(c.resource) + " value " + std::to_string(c.value) +
+                                " kept " + std::to_string(c.kept) + " balance " + std::to_string(c.balance);
+        ASSERT_EQ(map.exchange(map.from, map.east), c.value) << row;
+        ASSERT_EQ(map.at(4, 2).strength - map.attacker_loss(map.from, map.east), c.kept) << row;
+        map.next_draws_at(TargetMap::Draw::high);
+        EXPECT_EQ(map.choose(map.from, cells_at({{5, 2}})) != nullptr, c.taken) << row;
+        EXPECT_EQ(map.game().combat_mode, c.taken ? 12 : 0) << row;
+    }
+}
+
+// The weakest-target rule counts a target left with nothing as destroyed: it is taken at a loss no survivor is
+// taken at, and the first one ends the search; of two survivors the one left a point weaker wins. The destroy
+// rule refuses every target here: the draws fall high, so it tolerates a loss of 3, and a target it would
+// destroy costs the attacker 4 more than it loses.
+TEST(LandTargets, TheFirstTargetTheWeakestRuleDestroysEndsItsSearch)
+{
+    struct Target {
+        int remaining;
+        int value;
+    };
+    const struct {
+        std::vector<Target> targets; // on (5, 2), then (3, 2)
+        std::pair<int, int> chosen;  // (-1, -1): none
+    } cases[] = {
+        {{{0, -4}}, {5, 2}},         {{{1, -4}}, {-1, -1}},       {{{0, -4}, {0, -4}}, {5, 2}},
+        {{{1, 0}, {0, -4}}, {3, 2}}, {{{1, 0}, {1, -4}}, {5, 2}}, {{{2, 0}, {1, 0}}, {3, 2}},
+    };
+    for (const auto& c : cases) {
+        LandFront map;
+        map.at(4, 2).strength = 20;
+        std::string row;
+        PositionValueList candidates;
+        for (size_t i = 0; i < c.targets.size(); ++i) {
+            const MapPosition to = i == 0 ? map.east : map.west;
+            const Target& t = c.targets[i];
+            map.leave_target(map.from, to, t.remaining);
+            map.cost_attacker(map.from, to, map.defender_loss(map.from, to) - t.value);
+            row += " left " + std::to_string(t.remaining) + " value " + std::to_string(t.value);
+            ASSERT_EQ(map.at(to.x, to.y).strength - map.defender_loss(map.from, to), t.remaining) << row;
+            ASSERT_EQ(map.exchange(map.from, to), t.value) << row;
+            if (t.value == 0) {
+                ASSERT_GE(map.return_fire(map.from, to), 0) << row; // a fair exchange
+            }
+            ASSERT_GT(map.at(4, 2).strength - map.attacker_loss(map.from, to), 4) << row;
+            candidates.extend(to);
+        }
+        map.next_draws_at(TargetMap::Draw::high, 4);
+        EXPECT_EQ(cell_of(map.choose(map.from, candidates)), c.chosen) << row;
+        EXPECT_EQ(map.game().combat_mode, c.chosen.first < 0 ? 0 : 12) << row;
     }
 }
 

@@ -94,9 +94,14 @@ public:
 
     static void arm(Unit& unit, float attack, float defence)
     {
+        arm_attack(unit, attack);
+        CombatTargetStruct& v = *unit.combat_target_info;
+        for (float* value : {&v.sd, &v.td, &v.ad, &v.bd, &v.nd, &v.cd, &v.ud}) *value = defence;
+    }
+    static void arm_attack(Unit& unit, float attack)
+    {
         CombatTargetStruct& v = *unit.combat_target_info;
         for (float* value : {&v.sa, &v.ta, &v.aa, &v.ba, &v.na, &v.ca, &v.ua, &v.ra}) *value = attack;
-        for (float* value : {&v.sd, &v.td, &v.ad, &v.bd, &v.nd, &v.cd, &v.ud}) *value = defence;
     }
 
     void control(int x, int y, int country_id)
@@ -141,6 +146,10 @@ public:
     {
         return game().calcluate_defender_minus_attacker_attack_value(from, to, false, moved);
     }
+    int return_fire(MapPosition from, MapPosition to, bool moved = false)
+    {
+        return game().calcluate_return_fire_value(from, to, false, moved);
+    }
 
     // The target's strength (and, where the rounding of the estimate skips a value, its morale) such that
     // the attack leaves it `remaining` (0: exactly destroyed).
@@ -178,6 +187,18 @@ public:
                 if (attacker_loss(from, to, moved) == loss) return true;
             }
         return false;
+    }
+
+    // The target's attack such that its counter-attack leaves the return fire of the attack at `balance`.
+    void answer_attack(MapPosition from, MapPosition to, int balance, bool moved = false)
+    {
+        // In quarters of a point, and where those skip the balance, in sixteenths.
+        for (int steps : {4, 16})
+            for (int step = 0; step <= 100 * steps; ++step) {
+                arm_attack(at(to.x, to.y), float(step) / float(steps));
+                if (return_fire(from, to, moved) == balance) return;
+            }
+        FAIL() << "no attack of the target at (" << to.x << "," << to.y << ") answers with " << balance;
     }
 
     // The attacker's strength and the target's strength and defence such that the attack leaves the target

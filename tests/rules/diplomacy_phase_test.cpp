@@ -6,6 +6,7 @@
 #include "fixtures/rules_game.h"
 #include "platform/clock.h"
 #include "rules/drawn_map.h"
+#include "rules/engine/random_sequence.h"
 #include "rules/turn/diplomacy.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
@@ -124,6 +125,37 @@ TEST_F(DiplomacyPhase, TheOtherSidesWeightCancelsAndTheLeaderMustBeInTheWar)
     handle_diplomacy(*view.game, view);
     EXPECT_EQ(sweden.activation, 22);
     EXPECT_EQ(view.activity_summary_list.items(), std::vector<std::string>{"Diplomatic success.  Sweden -> Axis 12%5"});
+}
+
+// Sweden's roll made 0 (the one drawn for it among every country's in id order): Germany's one chit against a
+// British one of the influence in the row leaves the margin to roll below. Nothing left, or less than nothing,
+// is a miss even for a roll of 0.
+TEST_F(DiplomacyPhase, ARollOfZeroHitsOnlyWhereTheFriendlyWeightExceedsTheEnemys)
+{
+    struct Case {
+        int british_influence;
+        int activation;
+    };
+    const Case cases[] = {{100, 22}, {101, 10}, {150, 10}};
+    for (const Case& c : cases) {
+        country(C::sweden).activation = 10;
+        chits(C::germany, C::sweden, 1);
+        chits(C::uk, C::sweden, 1);
+        country(C::uk).diplomacy->influence = c.british_influence;
+        view.set_game(fixtures::game_of(campaign));
+        for (uint32_t seed = 1;; ++seed) {
+            RandomSequence sequence;
+            sequence.set_seed(seed);
+            RandomSequence next = sequence;
+            int32_t roll = 0;
+            for (int target = 1; target <= C::sweden; ++target) roll = integer_from_draw(0, 100, next.next_real());
+            if (roll != 0) continue;
+            view.game->rnd = sequence;
+            break;
+        }
+        handle_diplomacy(*view.game, view);
+        EXPECT_EQ(country(C::sweden).activation, c.activation) << "British influence " << c.british_influence;
+    }
 }
 
 TEST_F(DiplomacyPhase, ACountryReachingFullActivationJoinsTheWarWhateverTheFog)
