@@ -400,46 +400,65 @@ int64_t most_gained(const Campaign& before, const Campaign& after, const Trace& 
     return gained;
 }
 
-// The least the side paid for research in the turn: the chits its majors hold more of.
-int64_t least_paid_for_research(const Campaign& before, const Campaign& after, Alignment side)
+// The sum of `paid(was, is)` over the majors of the side, each as the turn found it and as it left it.
+template <class Paid>
+int64_t summed_over_side_majors(const Campaign& before, const Campaign& after, Alignment side, Paid&& paid)
 {
-    int64_t paid = 0;
+    int64_t total = 0;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
         const Country* was = country_at(before, id);
         const Country* is = country_at(after, id);
-        if (!was || !is || is->alignment != side || !was->research || !is->research) continue;
-        const Research& then = *was->research;
-        const Research& now = *is->research;
+        if (was && is && is->alignment == side) total += paid(*was, *is);
+    }
+    return total;
+}
+
+// The lower of a price at the turn's start and at its end, each reckoned on the game and the country as they
+// stood then: what it was at the moment of the purchase lies between them. A country missing from either
+// paid nothing.
+template <class Price>
+int64_t lower_at_start_or_end(const Campaign& before, const Country* was, const Campaign& after, const Country* is,
+                              Price&& price)
+{
+    if (!was || !is) return 0;
+    return std::min<int64_t>(price(before, *was), price(after, *is));
+}
+
+// The least the side paid for research in the turn: the chits its majors hold more of.
+int64_t least_paid_for_research(const Campaign& before, const Campaign& after, Alignment side)
+{
+    return summed_over_side_majors(before, after, side, [](const Country& was, const Country& is) {
+        if (!was.research || !is.research) return int64_t(0);
+        const Research& then = *was.research;
+        const Research& now = *is.research;
+        int64_t paid = 0;
         for (int32_t area = now.chit_array.lower(); area <= now.chit_array.upper(); ++area)
             if (then.chit_array.valid_index(area) && now.cost_array.valid_index(area))
                 paid += int64_t(std::max(now.chit_array.item(area) - then.chit_array.item(area), 0)) *
                         std::max(now.cost_array.item(area), 0);
-    }
-    return paid;
+        return paid;
+    });
 }
 
 // The least the side paid for diplomacy in the turn: the chits its majors placed more of, each at the lower of
 // its prices as the country stood to the major at the turn's start and at its end.
 int64_t least_paid_for_diplomacy(const Campaign& before, const Campaign& after, Alignment side)
 {
-    int64_t paid = 0;
-    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
-        const Country* was = country_at(before, id);
-        const Country* is = country_at(after, id);
-        if (!was || !is || is->alignment != side || !was->diplomacy || !is->diplomacy) continue;
-        const Diplomacy& now = *is->diplomacy;
+    return summed_over_side_majors(before, after, side, [&](const Country& was, const Country& is) {
+        if (!was.diplomacy || !is.diplomacy) return int64_t(0);
+        const Diplomacy& now = *is.diplomacy;
+        int64_t paid = 0;
         for (int32_t target = 1; target <= CountryIdConstants::highest_id; ++target) {
-            const int32_t more = now.chits_on(target) - was->diplomacy->chits_on(target);
+            const int32_t more = now.chits_on(target) - was.diplomacy->chits_on(target);
             if (more <= 0) continue;
-            auto friendly = [&](const Campaign& campaign, const Country& major) {
-                return alignment_of(campaign, target) == major.alignment;
-            };
-            const int32_t price =
-                std::min(now.chit_price(target, friendly(before, *was)), now.chit_price(target, friendly(after, *is)));
-            paid += int64_t(more) * std::max(price, 0);
+            const int64_t price =
+                lower_at_start_or_end(before, &was, after, &is, [&](const Campaign& campaign, const Country& major) {
+                    return now.chit_price(target, alignment_of(campaign, target) == major.alignment);
+                });
+            paid += more * std::max<int64_t>(price, 0);
         }
-    }
-    return paid;
+        return paid;
+    });
 }
 
 // What the HQ's new commander cost its country, at the lower of its prices at the turn's start and end: no
@@ -451,12 +470,13 @@ int64_t paid_for_commander(const Campaign& before, const Campaign& after, const 
     if (hq.id != UnitIdConstants::hq || was.id != UnitIdConstants::hq || !rated || !rated_before ||
         rated->hq_rating == rated_before->hq_rating)
         return 0;
-    auto price = [&](const Campaign& campaign) -> int64_t {
-        const Country* country = country_at(campaign, hq.country_id);
-        if (!country || !country->unit_build_info || !country->unit_build_info->cost_array.valid_index(hq.id)) return 0;
-        return std::max(country->commander_cost(hq.id, rated->hq_rating), 0);
-    };
-    return std::min(price(before), price(after));
+    return lower_at_start_or_end(before, country_at(before, hq.country_id), after, country_at(after, hq.country_id),
+                                 [&](const Campaign&, const Country& country) -> int64_t {
+                                     if (!country.unit_build_info ||
+                                         !country.unit_build_info->cost_array.valid_index(hq.id))
+                                         return 0;
+                                     return std::max(country.commander_cost(hq.id, rated->hq_rating), 0);
+                                 });
 }
 
 std::string mpp_refusal(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side,
