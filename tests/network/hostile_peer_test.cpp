@@ -16,12 +16,14 @@
 #include "model/map_position.h"
 #include "model/replay_struct.h"
 #include "model/saved_game.h"
+#include "model/unit_research_slots.h"
 #include "peer_program.h"
 #include "platform/socket_stream.h"
 #include "support/country_ids.h"
 #include "support/network_messages.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
+#include "support/research_areas.h"
 #include "support/storage.h"
 #include "support/stored_graph.h"
 
@@ -48,10 +50,17 @@ std::string random_bytes(size_t n, unsigned seed)
     return bytes;
 }
 
-// The host's first game of the sample campaign, in which the host moves first.
+// The host's first game of the sample campaign, in which the host moves first, its majors' infantry weapons a
+// level ahead of their units: a turn of the host may upgrade them.
 std::shared_ptr<SavedGame> first_game(const ProgramFolder& folder)
 {
     auto campaign = checked_campaign(retrieve_stored_object(folder.game_path() + "Campaigns\\Europe 1939.cgn"));
+    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
+        if (Country& major = *campaign->country_array.item(id);
+            major.alignment ==
+            (campaign->axis_turn ? PoliticalAlignmentConstants::axis : PoliticalAlignmentConstants::allied))
+            major.research->level_array.put(major.research->level_array.item(ResearchConstants::infantry_weapons) + 1,
+                                            ResearchConstants::infantry_weapons);
     auto options = std::make_shared<Options>();
     options->network = true;
     options->set_axis_ai(!campaign->axis_turn); // the host's view: the other side is the one not to move
@@ -219,6 +228,19 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
                 return false;
             });
         });
+    const std::string turn_that_upgrades_a_unit_for_nothing =
+        host_turn_keeping_the_most_mpp([&](Campaign& c, Alignment host_side) {
+            host_units(c, host_side, [&](int32_t x, int32_t y) {
+                Unit& unit = *c.unit_map.item(x, y);
+                const ResearchSlot* slot = unit_research_slot(unit.id, 1);
+                if (!slot || slot->area != ResearchConstants::infantry_weapons || !is_major_country_id(unit.country_id))
+                    return true;
+                const Country& own = *c.country_array.item(unit.country_id);
+                unit.set_level_1(unit.level_1 + 1);
+                set_unit_values_at_levels(unit, own, *own.research, own.unit_build_info->cost_array.item(unit.id));
+                return false;
+            });
+        });
     const std::string turn_of_units_at_strength_99 = host_turn([&](Campaign& c, Alignment host_side) {
         host_units(c, host_side, [&](int32_t x, int32_t y) {
             c.unit_map.item(x, y)->strength = 99;
@@ -295,6 +317,8 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         {"a turn that buys a diplomacy chit and keeps its price", sending(turn_that_buys_a_chit_for_nothing),
          "MPP after paying at least"},
         {"a turn that gives an HQ a new commander and keeps its price", sending(turn_that_buys_a_commander_for_nothing),
+         "MPP after paying at least"},
+        {"a turn that upgrades a unit and keeps its price", sending(turn_that_upgrades_a_unit_for_nothing),
          "MPP after paying at least"},
         {"a turn that brings every unit of the sender to strength 99", sending(turn_of_units_at_strength_99),
          "has strength 99, more than its turn gave it"},

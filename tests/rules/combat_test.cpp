@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "model/fortification.h"
-#include "rules/engine/rounding.h"
 #include "rules/supply_map_fixture.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
+#include "support/rounding.h"
 #include "support/target_types.h"
 #include "support/unit_ids.h"
 #include "support/weather_states.h"

@@ -19,6 +19,7 @@
 #include "model/transport.h"
 #include "model/turn_file.h"
 #include "model/unit.h"
+#include "model/unit_research_slots.h"
 #include "platform/clock.h"
 #include "rules/game.h"
 #include "rules/turn/end_of_turn.h"
@@ -173,8 +174,45 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
         after.unit_map.put(nullptr, mover->x, mover->y);
         records.extend(record(ReplayAction::landing, *mover, far));
     };
+    // A unit of a major of the side with a first level slot, its research one level ahead of it at the turn's
+    // start, and the unit raised by `levels` as the unit dialog raises it: the price of the raise.
+    const std::optional<MapPosition> upgradeable = [&]() -> std::optional<MapPosition> {
+        for (int32_t x = 0; x < start->unit_map.width(); ++x)
+            for (int32_t y = 0; y < start->unit_map.height(); ++y)
+                if (const auto& u = start->unit_map.item(x, y);
+                    u && unit_research_slot(u->id, 1) && MapPosition(x, y) != *mover &&
+                    is_major_country_id(u->country_id) &&
+                    start->country_array.item(u->country_id)->alignment == sender && u->control_id == u->country_id)
+                    return MapPosition(x, y);
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(upgradeable) << "the side has a unit with levels";
+    auto research_ahead = [&](Campaign& before) {
+        const Unit& unit = *before.unit_map.item(upgradeable->x, upgradeable->y);
+        Research& research = *before.country_array.item(research_country_id(before, unit))->research;
+        const int32_t area = unit_research_slot(unit.id, 1)->area;
+        research.level_array.put(unit.level_1 + 1, area);
+    };
+    auto upgrade = [&](Campaign& after, int32_t levels) {
+        Unit& unit = *after.unit_map.item(upgradeable->x, upgradeable->y);
+        const Country& own = *after.country_array.item(unit.country_id);
+        const Research& pricing = *after.country_array.item(research_country_id(after, unit))->research;
+        const int32_t base_cost = own.unit_build_info->cost_array.item(unit.id);
+        set_unit_values_at_levels(unit, own, pricing, base_cost);
+        const int32_t old_price = unit.cost;
+        unit.set_level_1(unit.level_1 + levels);
+        set_unit_values_at_levels(unit, own, pricing, base_cost);
+        return int64_t(unit.cost - old_price);
+    };
     const int64_t most_kept = fixtures::most_mpp_kept(*start, *start, sender);
     EXPECT_GT(most_kept, chit_price) << "a turn yields more than a chit's price";
+    const int64_t upgrade_price = [&] {
+        std::shared_ptr<Campaign> c = deep_copy(start);
+        research_ahead(*c);
+        return upgrade(*c, 1);
+    }();
+    EXPECT_GT(upgrade_price, 0);
+    EXPECT_GT(most_kept, upgrade_price) << "a turn yields more than an upgrade's price";
 
     struct Case {
         const char* what;
@@ -273,6 +311,37 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
              fixtures::give_mpp(after, sender, most_kept);
          },
          "MPP after paying at least"},
+        {"a unit upgraded one level and paid for",
+         [&](Campaign& after, Records&) { fixtures::give_mpp(after, sender, most_kept - upgrade(after, 1)); }, "",
+         research_ahead},
+        {"a unit upgraded one level, the MPP kept",
+         [&](Campaign& after, Records&) {
+             upgrade(after, 1);
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "MPP after paying at least", research_ahead},
+        {"a unit upgraded two levels past its research", [&](Campaign& after, Records&) { upgrade(after, 2); },
+         "has level 1 at", research_ahead},
+        {"a unit's level lowered", [&](Campaign& after, Records&) { upgrade(after, -1); }, "it had"},
+        {"a unit's attack raised with no level raised",
+         [&](Campaign& after, Records&) {
+             after.unit_map.item(upgradeable->x, upgradeable->y)->combat_target_info->sa += 5.0f;
+         },
+         "has combat value sa"},
+        {"a unit upgraded with more attack than its levels give",
+         [&](Campaign& after, Records&) {
+             upgrade(after, 1);
+             after.unit_map.item(upgradeable->x, upgradeable->y)->combat_target_info->sa += 5.0f;
+         },
+         "for its levels", research_ahead},
+        {"a unit upgraded, its price kept as it was",
+         [&](Campaign& after, Records&) {
+             Unit& unit = *after.unit_map.item(upgradeable->x, upgradeable->y);
+             const int32_t cost = unit.cost;
+             upgrade(after, 1);
+             unit.set_cost(cost);
+         },
+         "has price", research_ahead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

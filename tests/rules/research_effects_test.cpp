@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/transport.h"
-#include "rules/engine/unit_research_slots.h"
+#include "model/unit_research_slots.h"
 #include "rules/unit_values_fixture.h"
 #include "support/country_ids.h"
 #include "support/failure.h"

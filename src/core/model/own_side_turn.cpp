@@ -21,11 +21,16 @@
 #include "model/land_unit.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "model/transport.h"
 #include "model/turn_check_helpers.h"
 #include "model/turn_file.h"
+#include "model/unit_kinds.h"
+#include "model/unit_research_slots.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
+#include "support/stored_class.h"
+#include "support/stored_graph.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -479,8 +484,120 @@ int64_t paid_for_commander(const Campaign& before, const Campaign& after, const 
                                  });
 }
 
+// The unit a transport carries, or the unit itself: boarding and landing keep the carried unit's levels and
+// values.
+const Unit& carried(const Unit& unit)
+{
+    const auto* transport = dynamic_cast<const Transport*>(&unit);
+    return transport && transport->unit ? *transport->unit : unit;
+}
+
+int level_of(const Unit& unit, int32_t k) { return k == 1 ? unit.level_1 : k == 2 ? unit.level_2 : unit.level_3; }
+
+// The first of the unit's combat values and its price that is not `due`'s, as "combat value sa 9.5 (4.5 due)"
+// or "price 120 (110 due)"; empty when all are due.
+std::string undue_value(const Unit& has, const Unit& due)
+{
+    auto text = [](const AttributeValue& value) {
+        if (const auto* real = std::get_if<float>(&value)) return std::to_string(*real);
+        if (const auto* integer = std::get_if<int32_t>(&value)) return std::to_string(*integer);
+        return std::string("?");
+    };
+    for (const AttributeDescription& attribute : CombatTargetStruct::description().attributes()) {
+        if (!attribute.binding) continue;
+        const AttributeValue is = attribute.binding->value(*has.combat_target_info);
+        const AttributeValue should = attribute.binding->value(*due.combat_target_info);
+        if (!(is == should)) return "combat value " + attribute.name + " " + text(is) + " (" + text(should) + " due)";
+    }
+    if (has.cost != due.cost) return "price " + std::to_string(has.cost) + " (" + std::to_string(due.cost) + " due)";
+    return {};
+}
+
+// What upgrading a unit from what it was at the turn's start cost its side's majors, and what the check found
+// out of the rules: a level above what its research reached, or combat values and a price other than its
+// levels give. The research country, the prices and the values are read from the game the turn began on
+// (the research country as the turn found it or left it): the side's own research steps on only at the end of
+// its turn, after its upgrades.
+struct Upgrade {
+    std::string refusal;
+    int64_t paid = 0;
+};
+
+Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& unit, const Unit& was,
+                   const MapPosition& p, Alignment side)
+{
+    const Unit& is = carried(unit);
+    const Unit& then = carried(was);
+    if (is.id != then.id || is.country_id != then.country_id || !is.combat_target_info || !then.combat_target_info)
+        return {};
+    bool raised = false;
+    for (int32_t k = 1; k <= 3; ++k) {
+        // An upgrade raises levels; nothing lowers one.
+        if (level_of(is, k) < level_of(then, k))
+            return {unit_text(unit, p) + " has level " + std::to_string(k) + " at " + std::to_string(level_of(is, k)) +
+                    ", below the " + std::to_string(level_of(then, k)) + " it had"};
+        raised = raised || level_of(is, k) > level_of(then, k);
+    }
+    if (!raised) {
+        // No rule of the turn changes a unit's values or price but a level raised.
+        if (std::string undue = undue_value(is, then); !undue.empty())
+            return {unit_text(unit, p) + " has " + undue + " with no level raised"};
+        return {};
+    }
+    const Country* own = country_at(before, is.country_id);
+    if (!own || !own->research || !own->unit_build_info || !own->unit_build_info->cost_array.valid_index(is.id))
+        return {unit_text(unit, p) + " has levels its country's records do not price"};
+    const int32_t research_countries[] = {research_country_id(before, then), research_country_id(after, is)};
+    for (int32_t k = 1; k <= 3; ++k) {
+        int most = level_of(then, k);
+        if (const ResearchSlot* slot = unit_research_slot(is.id, k))
+            for (const int32_t id : research_countries)
+                if (const Country* country = country_at(before, id); country && country->research)
+                    most = std::max(most, country->research->level_array.item(slot->area));
+        if (level_of(is, k) > most)
+            return {unit_text(unit, p) + " has level " + std::to_string(k) + " at " + std::to_string(level_of(is, k)) +
+                    ", above the " + std::to_string(most) + " its research reached"};
+    }
+    const int32_t base_cost = own->unit_build_info->cost_array.item(is.id);
+    const Research& own_research = *own->research;
+    if (!own_research.upgrade_list.valid_index(is.id))
+        return {unit_text(unit, p) + " has levels its country's records do not price"};
+    // The computer pays each step at its own country's price of the level; the unit dialog the price at the new
+    // levels less the price at the old, by the research country's percents. The values and the price due are
+    // those of the new levels.
+    int64_t least = 0;
+    for (int32_t k = 1; k <= 3; ++k)
+        least += int64_t(level_of(is, k) - level_of(then, k)) *
+                 unit_level_price(base_cost, own_research.upgrade_list.i_th(is.id).item(k), own_research.relative_cost);
+    std::string undue = "levels no research country prices";
+    for (const int32_t id : research_countries) {
+        const Country* country = country_at(before, id);
+        if (!country || !country->research || !country->research->upgrade_list.valid_index(is.id)) continue;
+        const std::shared_ptr<Unit> due = deep_copy(then);
+        set_unit_values_at_levels(*due, *own, *country->research, base_cost);
+        const int32_t old_price = due->cost;
+        due->set_level_1(is.level_1);
+        due->set_level_2(is.level_2);
+        due->set_level_3(is.level_3);
+        set_unit_values_at_levels(*due, *own, *country->research, base_cost);
+        least = std::min<int64_t>(least, due->cost - old_price);
+        if (!undue.empty()) undue = undue_value(is, *due);
+    }
+    if (!undue.empty()) return {unit_text(unit, p) + " has " + undue + " for its levels"};
+    // The rules charge the unit's controller, but the computer charges a minor for its own land units: a
+    // minor that held the price may have paid it itself.
+    const int32_t computer_payer = unit_kinds::is_warship(is.id) ? is.control_id : is.country_id;
+    least = std::max<int64_t>(least, 0);
+    for (const int32_t payer : {is.control_id, computer_payer}) {
+        const Country* country = country_at(before, payer);
+        if (!country || country->alignment != side) return {};
+        if (!is_major_country_id(payer) && country->mpp >= least) return {};
+    }
+    return {{}, least};
+}
+
 std::string mpp_refusal(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side,
-                        int64_t paid_for_commanders)
+                        int64_t paid_on_the_map)
 {
     int64_t stock_before = 0, stock_after = 0;
     for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
@@ -495,7 +612,7 @@ std::string mpp_refusal(const Campaign& before, const Campaign& after, const Tra
     }
     const int64_t paid = least_paid_for_units(before, after, trace, side) +
                          least_paid_for_research(before, after, side) + least_paid_for_diplomacy(before, after, side) +
-                         paid_for_commanders;
+                         paid_on_the_map;
     const int64_t most = stock_before + most_gained(before, after, trace, side);
     if (stock_after + paid > most)
         return "the side's majors hold " + std::to_string(stock_after) + " MPP after paying at least " +
@@ -514,7 +631,8 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
     if (before.unit_map.width() != after.unit_map.width() || before.unit_map.height() != after.unit_map.height())
         return "the map is not the one the turn began on";
     const Trace trace = trace_records(before, records);
-    int64_t paid_for_commanders = 0;
+    // New commanders and upgrades of the side's units on the map.
+    int64_t paid_on_the_map = 0;
     for (int32_t x = 0; x < after.unit_map.width(); ++x)
         for (int32_t y = 0; y < after.unit_map.height(); ++y) {
             const Unit* unit = after.unit_map.item(x, y).get();
@@ -544,9 +662,12 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
                 return unit_text(*unit, p) + " stands where no record of the turn moved, placed or landed it";
             if (std::string refusal = unit_value_refusal(before, *unit, was, reinforced, p); !refusal.empty())
                 return refusal;
-            if (was) paid_for_commanders += paid_for_commander(before, after, *unit, *was);
+            if (!was) continue;
+            const Upgrade upgrade = upgrade_of(before, after, *unit, *was, p, side);
+            if (!upgrade.refusal.empty()) return upgrade.refusal;
+            paid_on_the_map += paid_for_commander(before, after, *unit, *was) + upgrade.paid;
         }
-    return mpp_refusal(before, after, trace, side, paid_for_commanders);
+    return mpp_refusal(before, after, trace, side, paid_on_the_map);
 }
 
 } // namespace qvk

@@ -11,10 +11,10 @@
 #include "model/country.h"
 #include "model/raider_edge.h"
 #include "model/sub.h"
-#include "rules/engine/rounding.h"
 #include "rules/resources/convoy_raids.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 

@@ -5,9 +5,9 @@
 #include "model/land_unit.h"
 #include "model/unit_kinds.h"
 #include "rules/combat/combat_calculations.h"
-#include "rules/engine/rounding.h"
 #include "support/failure.h"
 #include "support/research_areas.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 

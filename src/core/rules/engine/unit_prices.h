@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "rules/engine/rounding.h"
+#include "support/rounding.h"
 
 namespace qvk {
 
@@ -17,13 +17,6 @@ inline int32_t hq_price(int32_t base_cost, int32_t hq_rating)
 inline int32_t reformation_price(int32_t list_price, int32_t reformation_cost_percent)
 {
     return rounded(double(list_price) * reformation_cost_percent * 0.01);
-}
-
-// One research level of a unit: the percent of its type's base cost that the level's step is priced at,
-// scaled by the country's relative cost of research.
-inline int32_t unit_level_price(int32_t base_cost, int32_t percent, int32_t relative_cost)
-{
-    return rounded(double(int64_t(base_cost) * percent) * 0.01 * double(relative_cost) / 100.0);
 }
 
 } // namespace qvk

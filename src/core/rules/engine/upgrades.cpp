@@ -1,9 +1,8 @@
 // Whether a unit can be upgraded: one of its level slots differs from the level its research country has
 // reached, and one level of that slot is within the country's MPP.
 #include "model/campaign.h"
+#include "model/unit_research_slots.h"
 #include "rules/engine/game_engine.h"
-#include "rules/engine/unit_prices.h"
-#include "rules/engine/unit_research_slots.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 

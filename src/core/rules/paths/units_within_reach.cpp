@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "model/country.h"
-#include "rules/engine/rounding.h"
 #include "rules/engine/what_if.h"
 #include "rules/movement/movement_costs.h"
 #include "rules/paths/range_flood.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/research_areas.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 

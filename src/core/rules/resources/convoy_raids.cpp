@@ -3,12 +3,12 @@
 #include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "model/sub.h"
-#include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/months_and_seasons.h"
 #include "support/research_areas.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 
 namespace qvk::convoy_raids {

@@ -2,13 +2,13 @@
 // to the stocks of its majors.
 #include "events/convoy_event.h"
 #include "model/campaign.h"
-#include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/political_alignments.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
+#include "support/rounding.h"
 
 namespace qvk {
 

@@ -6,13 +6,13 @@
 #include "events/event_conditions.h"
 #include "events/resource_event.h"
 #include "model/campaign.h"
-#include "rules/engine/rounding.h"
 #include "rules/resources/resource_calculations.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/political_alignments.h"
 #include "support/research_areas.h"
 #include "support/resource_ids.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 
 namespace qvk {

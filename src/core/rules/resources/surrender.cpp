@@ -3,10 +3,10 @@
 #include <array>
 
 #include "model/campaign.h"
-#include "rules/engine/rounding.h"
 #include "rules/resources/military_and_country_calculations.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 
 namespace qvk {

@@ -8,7 +8,6 @@
 #include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "model/sub.h"
-#include "rules/engine/rounding.h"
 #include "rules/game.h"
 #include "rules/resources/convoy_raids.h"
 #include "rules/turn/event_firing.h"
@@ -17,6 +16,7 @@
 #include "support/constant_texts.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 
 namespace qvk {

@@ -7,13 +7,13 @@
 #include "events/convoy_event.h"
 #include "model/campaign.h"
 #include "model/sub.h"
-#include "rules/engine/rounding.h"
 #include "rules/game.h"
 #include "rules/resources/convoy_raids.h"
 #include "rules/turn/checked_country.h"
 #include "support/country_ids.h"
 #include "support/failure.h"
 #include "support/political_alignments.h"
+#include "support/rounding.h"
 #include "support/surface_type_ids.h"
 
 namespace qvk {

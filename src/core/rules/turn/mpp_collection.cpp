@@ -2,7 +2,6 @@
 #include "rules/turn/mpp_collection.h"
 
 #include "model/campaign.h"
-#include "rules/engine/rounding.h"
 #include "rules/game.h"
 #include "rules/turn/turn_handler_state.h"
 #include "rules/turn/turn_view.h"
@@ -10,6 +9,7 @@
 #include "support/failure.h"
 #include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
+#include "support/rounding.h"
 
 namespace qvk {
 

@@ -3,7 +3,7 @@
 #include "rules/turn/unit_levels.h"
 
 #include "model/campaign.h"
-#include "rules/engine/unit_research_slots.h"
+#include "model/unit_research_slots.h"
 #include "rules/game.h"
 #include "support/failure.h"
 

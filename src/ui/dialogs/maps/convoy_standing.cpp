@@ -4,11 +4,11 @@
 #include "model/campaign.h"
 #include "model/resource.h"
 #include "model/tile.h"
-#include "rules/engine/rounding.h"
 #include "rules/game.h"
 #include "support/country_ids.h"
 #include "support/months_and_seasons.h"
 #include "support/political_alignments.h"
+#include "support/rounding.h"
 
 namespace qvk {
 

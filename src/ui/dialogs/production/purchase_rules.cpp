@@ -4,12 +4,12 @@
 #include "model/country.h"
 #include "model/land_unit.h"
 #include "model/unit_build_struct.h"
-#include "rules/engine/rounding.h"
 #include "rules/engine/unit_prices.h"
 #include "rules/game.h"
 #include "support/country_ids.h"
 #include "support/draw_text_routines.h"
 #include "support/political_alignments.h"
+#include "support/rounding.h"
 #include "support/unit_ids.h"
 
 namespace qvk {

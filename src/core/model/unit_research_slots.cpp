@@ -1,9 +1,15 @@
-#include "rules/engine/unit_research_slots.h"
+#include "model/unit_research_slots.h"
 
 #include <array>
 #include <optional>
 
+#include "model/campaign.h"
+#include "model/combat_summaries.h"
+#include "model/country.h"
+#include "support/country_ids.h"
+#include "support/failure.h"
 #include "support/research_areas.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -66,6 +72,62 @@ const ResearchSlot* unit_research_slot(int unit_type, int slot)
     if (!is_unit_id(unit_type) || slot < 1 || slot > 3) return nullptr;
     const auto& entry = table[static_cast<size_t>(unit_type)][static_cast<size_t>(slot - 1)];
     return entry ? &*entry : nullptr;
+}
+
+int32_t research_country_id(const Campaign& campaign, const Unit& unit)
+{
+    if (is_major_country_id(unit.country_id)) return unit.country_id;
+    const Country* minor = campaign.country_array.item(unit.country_id).get();
+    if (minor && minor->is_at_war() && minor->research && minor->research->upgradeable_minors) return minor->parent_id;
+    return unit.country_id;
+}
+
+void update_summary_values(const Unit& unit, CombatTargetStruct& v)
+{
+    using U = UnitIdConstants;
+    if (unit.type_id == TypeIdConstants::land) {
+        const bool air = unit.id == U::anti_air || unit.id == U::air_fleet || unit.id == U::tactical_bombers ||
+                         unit.id == U::strategic_bombers;
+        if (air) {
+            v.o = (v.aa + v.ba) / 2.0f;
+            v.d = (v.ad + v.bd) / 2.0f;
+        } else {
+            v.o = (v.sa + v.ta) / 2.0f;
+            v.d = (v.sd + v.td) / 2.0f;
+        }
+    } else {
+        v.o = (v.na + v.ca + v.ua) / 3.0f;
+        v.d = (v.nd + v.cd + v.ud) / 3.0f;
+    }
+}
+
+void set_unit_values_at_levels(Unit& unit, const Country& own, const Research& pricing, int32_t base_cost)
+{
+    const Research& research = *own.research;
+    if (!unit.combat_target_info) throw Failure("The unit has no combat values.");
+    CombatTargetStruct& values = *unit.combat_target_info;
+    const int levels[3] = {unit.level_1, unit.level_2, unit.level_3};
+    const double rc = research.relative_cost;
+    for (int k = 1; k <= 3; ++k) {
+        const ResearchSlot* slot = unit_research_slot(unit.id, k);
+        if (!slot) continue;
+        const std::shared_ptr<CombatTargetStruct>& model = own.combat_target_info.item(unit.id);
+        if (!model) throw Failure("The country has no combat values for the unit's type.");
+        const int level = levels[k - 1];
+        for (const ResearchSlotValue& value : slot->values) {
+            if (value.real)
+                values.*value.real = research.combat_target_values_increment_array.item(slot->area) * float(level) +
+                                     (*model).*value.real;
+            else
+                values.*value.integer = research.increment_array.item(slot->area) * level + (*model).*value.integer;
+        }
+        const int percent = pricing.upgrade_list.i_th(unit.id).item(k);
+        if (k == 1)
+            unit.cost = rounded(((percent * 0.01 * level * rc) / 100.0 + 1.0) * base_cost);
+        else
+            unit.cost += rounded(double(int64_t(percent) * base_cost) * 0.01 * level * rc / 100.0);
+    }
+    update_summary_values(unit, values);
 }
 
 } // namespace qvk
