@@ -204,6 +204,13 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
         set_unit_values_at_levels(unit, own, pricing, base_cost);
         return int64_t(unit.cost - old_price);
     };
+    // The mover boards an amphibious transport beside it and lands far off, in the turn.
+    auto board_and_land = [&](Campaign& after, Records& records, int32_t supply) {
+        after.unit_map.item(mover->x, mover->y)->set_supply(supply);
+        move_unit(after, *mover, far);
+        records.extend(record(ReplayAction::amphibious_embarkation, *mover, beside));
+        records.extend(record(ReplayAction::landing, beside, far));
+    };
     const int64_t most_kept = fixtures::most_mpp_kept(*start, *start, sender);
     EXPECT_GT(most_kept, chit_price) << "a turn yields more than a chit's price";
     const int64_t upgrade_price = [&] {
@@ -289,6 +296,14 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
          [&](Campaign& after, Records& records) { land(after, records, 11); }, "", aboard},
         {"troops landed with two points more", [&](Campaign& after, Records& records) { land(after, records, 12); },
          "has supply 12, out of its range", aboard},
+        {"troops that boarded an amphibious transport and landed in the turn, with full supply and one more",
+         [&](Campaign& after, Records& records) { board_and_land(after, records, 11); }, ""},
+        {"the same troops with two more",
+         [&](Campaign& after, Records& records) { board_and_land(after, records, 12); },
+         "has supply 12, out of its range"},
+        {"troops on the map with full supply and one more",
+         [&](Campaign& after, Records&) { after.unit_map.item(mover->x, mover->y)->supply = 11; },
+         "has supply 11, out of its range"},
         {"the most MPP a turn yields kept",
          [&](Campaign& after, Records&) { fixtures::give_mpp(after, sender, most_kept); }, ""},
         {"a diplomacy chit bought and paid for",

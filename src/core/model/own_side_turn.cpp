@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -65,6 +66,8 @@ struct Trace {
     // The drop tiles where paratroops met a hidden enemy and survived, each with the paratroops' origin: they
     // land on a tile beside it.
     std::vector<std::pair<MapPosition, Origin>> failed_drops;
+    // The units a landing record brought ashore, by where they started the turn.
+    std::set<std::pair<int32_t, int32_t>> landed;
     // The units the records placed, and those they took off the map, in the order met.
     std::vector<const Unit*> placed;
     std::vector<const Unit*> left;
@@ -98,9 +101,11 @@ Trace trace_records(const Campaign& before, const LinkedList<std::shared_ptr<Rep
         const int32_t type = record->type;
         if (replay_moves_unit(type) && record->end_position) {
             const Origin moved = origin_of(trace, start);
-            if (const auto* from = std::get_if<MovedFrom>(&moved))
+            if (const auto* from = std::get_if<MovedFrom>(&moved)) {
                 for (const auto& tile : record->list)
                     if (tile) trace.on_the_way.insert_or_assign(key(*tile), from->start);
+                if (type == ReplayAction::landing) trace.landed.insert(key(from->start));
+            }
             trace.origins[key(start)] = Emptied{};
             trace.origins[key(*record->end_position)] = moved;
             last_move_end = *record->end_position;
@@ -251,9 +256,9 @@ constexpr int32_t full_strength = 10;
 constexpr int32_t full_supply = 10;
 
 // The first value of the unit out of what the turn allows, given the unit it was at the turn's start (none for
-// a new one) and the points the turn's records reinforced it by.
+// a new one), the points the turn's records reinforced it by and whether a landing record brought it ashore.
 std::string unit_value_refusal(const Campaign& before, const Unit& unit, const Unit* was, int32_t reinforced,
-                               const MapPosition& p)
+                               bool landed, const MapPosition& p)
 {
     const float most_experience = std::max(experience_ceiling(before), was ? was->experience : 0.0f);
     if (!(unit.experience >= 0.0f && unit.experience <= most_experience + 0.001f))
@@ -267,9 +272,12 @@ std::string unit_value_refusal(const Campaign& before, const Unit& unit, const U
     if (unit.strength > strongest)
         return unit_text(unit, p) + " has strength " + std::to_string(unit.strength) +
                ", more than its turn gave it (" + std::to_string(strongest) + ")";
-    // Troops that land from an amphibious transport come ashore with a point of supply more than it had.
-    const bool landed = was && is_transport_unit_id(was->id) && !is_transport_unit_id(unit.id);
-    if (unit.supply < 0 || unit.supply > std::max(full_supply, was ? was->supply + (landed ? 1 : 0) : 0))
+    // Troops that land from an amphibious transport come ashore with a point of supply more than it had: the
+    // transport they started the turn aboard, or the one they boarded in the turn, which has full supply.
+    int32_t most_supply = was ? was->supply : 0;
+    if (landed && !is_transport_unit_id(unit.id))
+        most_supply = (was && is_transport_unit_id(was->id) ? was->supply : full_supply) + 1;
+    if (unit.supply < 0 || unit.supply > std::max(full_supply, most_supply))
         return unit_text(unit, p) + " has supply " + std::to_string(unit.supply) + ", out of its range";
     if (const auto* land = dynamic_cast<const LandUnit*>(&unit)) {
         const auto* land_was = dynamic_cast<const LandUnit*>(was);
@@ -647,8 +655,10 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
                     origin = *dropped;
             const Unit* was = nullptr;
             int32_t reinforced = 0;
+            bool landed = false;
             if (const auto* from = std::get_if<MovedFrom>(&origin)) {
                 was = unit_at(before, from->start);
+                landed = trace.landed.contains(key(from->start));
                 if (const auto found = trace.reinforced.find(key(from->start)); found != trace.reinforced.end())
                     reinforced = found->second;
                 // Boarding and landing turn a unit into its transport and back; no other change of type is a
@@ -660,7 +670,7 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
             if (!was && !std::holds_alternative<Placed>(origin) && !arrival_explained(before, after, *unit, p) &&
                 !moved_off_handed_over_land(before, after, trace, *unit))
                 return unit_text(*unit, p) + " stands where no record of the turn moved, placed or landed it";
-            if (std::string refusal = unit_value_refusal(before, *unit, was, reinforced, p); !refusal.empty())
+            if (std::string refusal = unit_value_refusal(before, *unit, was, reinforced, landed, p); !refusal.empty())
                 return refusal;
             if (!was) continue;
             const Upgrade upgrade = upgrade_of(before, after, *unit, *was, p, side);
