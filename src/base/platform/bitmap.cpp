@@ -75,6 +75,22 @@ __attribute__((target("avx2"))) void stream8(ColorRef* p, __m256i v)
 {
     _mm256_stream_si256(reinterpret_cast<__m256i*>(p), v);
 }
+// Pixels `i` on of a row, 32 a step and then eight, each eight written by `store`; answers the first pixel
+// left, fewer than eight before `count`.
+template <auto store>
+__attribute__((target("avx2"), always_inline)) inline int32_t copy_eight_wide_with(const ColorRef* from, ColorRef* to,
+                                                                                   int32_t i, int32_t count)
+{
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = load8(from + i), b = load8(from + i + 8), c = load8(from + i + 16), e = load8(from + i + 24);
+        store(to + i, a);
+        store(to + i + 8, b);
+        store(to + i + 16, c);
+        store(to + i + 24, e);
+    }
+    for (; i + 8 <= count; i += 8) store(to + i, load8(from + i));
+    return i;
+}
 __m128i load4(const ColorRef* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 void store4(ColorRef* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
@@ -91,15 +107,7 @@ __attribute__((target("avx2"))) void copy_pixel_row_eight_wide(const ColorRef* f
         return;
     }
     const __m256i last = load8(from + count - 8);
-    int32_t i = 0;
-    for (; i + 32 <= count; i += 32) {
-        const __m256i a = load8(from + i), b = load8(from + i + 8), c = load8(from + i + 16), e = load8(from + i + 24);
-        store8(to + i, a);
-        store8(to + i + 8, b);
-        store8(to + i + 16, c);
-        store8(to + i + 24, e);
-    }
-    for (; i + 8 <= count; i += 8) store8(to + i, load8(from + i));
+    copy_eight_wide_with<store8>(from, to, 0, count);
     store8(to + count - 8, last);
 }
 
@@ -170,14 +178,7 @@ __attribute__((target("avx2"))) void stream_pixel_row_eight_wide(const ColorRef*
 {
     int32_t i = 0;
     for (; i < count && (reinterpret_cast<uintptr_t>(to + i) & 31) != 0; ++i) to[i] = from[i];
-    for (; i + 32 <= count; i += 32) {
-        const __m256i a = load8(from + i), b = load8(from + i + 8), c = load8(from + i + 16), e = load8(from + i + 24);
-        stream8(to + i, a);
-        stream8(to + i + 8, b);
-        stream8(to + i + 16, c);
-        stream8(to + i + 24, e);
-    }
-    for (; i + 8 <= count; i += 8) stream8(to + i, load8(from + i));
+    i = copy_eight_wide_with<stream8>(from, to, i, count);
     for (; i < count; ++i) to[i] = from[i];
 }
 #endif
