@@ -12,10 +12,13 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -806,6 +809,75 @@ TEST(Pictures, APictureOpenedReadsItsRowsAsTheyAreFirstLookedAt)
         EXPECT_TRUE(std::all_of(cut->row(y), cut->row(y) + 6, [](ColorRef c) { return c == black; })) << "row " << y;
     // A file that cannot be opened fails as its whole reading does.
     EXPECT_THROW(open_bmp(folder.native() / "missing.bmp"), std::runtime_error);
+}
+
+// A large picture read by rows, each pixel a sum of its place, that counts the rows it was asked for.
+class CountedRows final : public RowReader {
+public:
+    static ColorRef pixel(int32_t x, int32_t y)
+    {
+        return ColorRef(uint32_t(x) * 7919u + uint32_t(y) * 104729u) & color_bits;
+    }
+    bool read(int32_t top, int32_t bottom, ColorRef* rows) override
+    {
+        for (int32_t y = top; y < bottom; ++y, rows += width)
+            for (int32_t x = 0; x < width; ++x) rows[x] = pixel(x, y);
+        rows_read += size_t(bottom - top);
+        return true;
+    }
+    static constexpr int32_t width = 1000, height = 5000; // twenty megabytes at four bytes a pixel
+    size_t rows_read = 0;
+};
+
+// The pages of `bytes` from `first` that the system holds in memory.
+size_t resident_bytes(const void* first, size_t bytes)
+{
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(first) & ~(page - 1);
+    const size_t span = reinterpret_cast<uintptr_t>(first) + bytes - start;
+    std::vector<unsigned char> in((span + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(start), span, in.data()) != 0) return SIZE_MAX;
+    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; })) * page;
+}
+
+TEST(Pictures, ALargePictureKeepsTheRowsItReadLastAndReadsTheOthersAgain)
+{
+    auto reader = std::make_unique<CountedRows>();
+    const CountedRows& counted = *reader;
+    constexpr int32_t w = CountedRows::width, h = CountedRows::height;
+    const auto picture = std::make_shared<Bitmap>(w, h, std::move(reader));
+    const Bitmap& looked_at = *picture;
+    const auto row_is_the_pictures = [&](int32_t y) {
+        const ColorRef* row = looked_at.row(y);
+        for (int32_t x = 0; x < w; ++x)
+            if (row[x] != CountedRows::pixel(x, y)) return false;
+        return true;
+    };
+    // Every row looked at, top to bottom, twice: each is the picture's, and the memory held stays a few
+    // megabytes of the twenty, the rows read last.
+    const uint64_t version = looked_at.version();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int32_t y = 0; y < h; ++y) ASSERT_TRUE(row_is_the_pictures(y)) << "row " << y << ", pass " << pass;
+    EXPECT_EQ(looked_at.version(), version);
+    EXPECT_EQ(counted.rows_read, size_t(2 * h));
+    const ColorRef* first = looked_at.row(h - 1) - size_t(h - 1) * size_t(w);
+    const size_t held = resident_bytes(first, size_t(w) * size_t(h) * sizeof(ColorRef));
+    EXPECT_GE(held, size_t(7) << 20);
+    EXPECT_LE(held, size_t(9) << 20);
+    // The last rows read are kept: looked at again, nothing is read.
+    for (int32_t y = h - 100; y < h; ++y) ASSERT_TRUE(row_is_the_pictures(y));
+    EXPECT_EQ(counted.rows_read, size_t(2 * h));
+    // Rows walked from the first one's pixels are there at once, those given back read again.
+    const ColorRef* walked = looked_at.rows(0, 64);
+    EXPECT_EQ(counted.rows_read, size_t(2 * h + 64));
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < w; ++x) ASSERT_EQ(walked[y * w + x], CountedRows::pixel(x, y)) << x << ", " << y;
+    // A write keeps every row from then on: the pixel written stays after the whole picture was read again.
+    picture->row(5)[3] = rgb(1, 2, 3);
+    EXPECT_NE(looked_at.version(), version);
+    for (int32_t y = 8; y < h; ++y) ASSERT_TRUE(row_is_the_pictures(y)) << "row " << y;
+    EXPECT_EQ(looked_at.pixel(3, 5), rgb(1, 2, 3));
+    EXPECT_EQ(looked_at.pixel(4, 5), CountedRows::pixel(4, 5));
 }
 
 TEST(Pictures, ASurfaceFromABmpReadsItsPixelsWhenFirstUsed)

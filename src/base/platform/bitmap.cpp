@@ -8,6 +8,7 @@
 #include <string>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -24,6 +25,10 @@ namespace {
 constexpr uintptr_t huge_page_size = uintptr_t(2) << 20;
 // Storage from this size on is mapped from the system itself: the allocator's own would be written to zero.
 constexpr size_t mapped_size = size_t(1) << 20;
+// What a picture read by rows keeps of them at most. A screen's first copies, before its cells are cut, read
+// more than this of the large sheets: a smaller room has them read the same rows again and again.
+constexpr size_t most_bytes_read_kept = size_t(8) << 20;
+static_assert(most_bytes_read_kept >= mapped_size, "only mapped storage gives pages back");
 
 // A large picture drawn whole is laid in huge pages where the system grants them: its first writes then
 // take a few hundred faults of the kernel instead of one for every four kilobytes.
@@ -332,6 +337,11 @@ Bitmap::Bitmap(int32_t width, int32_t height, std::unique_ptr<RowReader> reader)
     bands_unread_ = ((size_t(height) - 1) >> band_shift) + 1;
     band_read_.assign(bands_unread_, 0);
     reader_ = std::move(reader);
+    const size_t band_bytes = (size_t(width) * sizeof(ColorRef)) << band_shift;
+    if (pixels_.size() * sizeof(ColorRef) > most_bytes_read_kept) {
+        most_bands_kept_ = std::max<size_t>(most_bytes_read_kept / band_bytes, 1);
+        bands_by_age_.resize(band_read_.size());
+    }
 }
 
 Bitmap::Bitmap(const Bitmap& other)
@@ -349,9 +359,7 @@ Bitmap& Bitmap::operator=(const Bitmap& other)
     width_ = other.width_;
     height_ = other.height_;
     format_ = other.format_;
-    reader_.reset();
-    band_read_.clear();
-    bands_unread_ = 0;
+    forget_reader();
     return *this;
 }
 
@@ -360,8 +368,15 @@ Bitmap::~Bitmap() = default;
 void Bitmap::read_rows(int32_t top, int32_t bottom) const
 {
     if (top >= bottom) return;
-    const size_t last = (size_t(bottom - 1) >> band_shift) + 1;
-    for (size_t band = size_t(top) >> band_shift; band < last;) {
+    const size_t first = size_t(top) >> band_shift, last = (size_t(bottom - 1) >> band_shift) + 1;
+    if (most_bands_kept_ != SIZE_MAX) {
+        // Room for the bands to read, the oldest ones given back (those asked for among them read again).
+        const auto unread = [&] {
+            return size_t(std::count(band_read_.begin() + ptrdiff_t(first), band_read_.begin() + ptrdiff_t(last), 0));
+        };
+        while (bands_read() > 0 && bands_read() + unread() > most_bands_kept_) give_back_oldest_band();
+    }
+    for (size_t band = first; band < last;) {
         if (band_read_[band]) {
             ++band;
             continue;
@@ -373,21 +388,54 @@ void Bitmap::read_rows(int32_t top, int32_t bottom) const
         // Rows that cannot be read stay black, as a picture that cannot be read at all does.
         reader_->read(from, to, first_pixel() + size_t(from) * size_t(width_));
         std::fill(band_read_.begin() + ptrdiff_t(band), band_read_.begin() + ptrdiff_t(end), uint8_t(1));
-        bands_unread_ -= end - band;
+        for (size_t b = band; b < end; ++b, --bands_unread_)
+            if (!bands_by_age_.empty())
+                bands_by_age_[(oldest_band_ + bands_read()) % bands_by_age_.size()] = uint32_t(b);
         band = end;
     }
-    if (bands_unread_ == 0) {
+    if (bands_unread_ == 0 && most_bands_kept_ == SIZE_MAX) {
         reader_.reset();
         band_read_ = {};
     }
 }
 
-void Bitmap::fill(ColorRef c)
+void Bitmap::write_rows(int32_t top, int32_t bottom)
 {
-    // Every pixel is the fill's now: nothing is left to read.
+    most_bands_kept_ = SIZE_MAX;
+    bands_by_age_ = {};
+    read_rows(top, bottom);
+}
+
+void Bitmap::give_back_oldest_band() const
+{
+    const size_t band = bands_by_age_[oldest_band_];
+    oldest_band_ = (oldest_band_ + 1) % bands_by_age_.size();
+    band_read_[band] = 0;
+    ++bands_unread_;
+    // The whole pages of the band, and those it shares with a neighbour not read either.
+    static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const size_t band_pixels = size_t(width_) << band_shift;
+    const auto base = reinterpret_cast<uintptr_t>(first_pixel());
+    uintptr_t from = base + band * band_pixels * sizeof(ColorRef);
+    uintptr_t to = base + std::min((band + 1) * band_pixels, pixels_.size()) * sizeof(ColorRef);
+    from = band > 0 && band_read_[band - 1] ? (from + page - 1) & ~(page - 1) : from & ~(page - 1);
+    to = band + 1 < band_read_.size() && band_read_[band + 1] ? to & ~(page - 1) : (to + page - 1) & ~(page - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+void Bitmap::forget_reader()
+{
     reader_.reset();
     band_read_ = {};
     bands_unread_ = 0;
+    bands_by_age_ = {};
+    most_bands_kept_ = SIZE_MAX;
+}
+
+void Bitmap::fill(ColorRef c)
+{
+    // Every pixel is the fill's now: nothing is left to read.
+    forget_reader();
     ++version_;
     std::fill_n(first_pixel(), size_t(width_) * size_t(height_), store_value(c));
 }
@@ -400,6 +448,7 @@ void Bitmap::make_room_to_slide()
     const PixelView from = pixels();
     std::copy(from.begin(), from.end(), room.begin() + ptrdiff_t(count));
     pixels_ = std::move(room);
+    forget_reader();
     origin_ = count;
     ask_huge_pages(pixels_);
     ++version_;
@@ -407,7 +456,7 @@ void Bitmap::make_room_to_slide()
 
 const ColorRef* Bitmap::slide(int32_t dx, int32_t dy)
 {
-    if (reader_) read_rows(0, height_);
+    if (reader_) write_rows(0, height_);
     ++version_;
     const auto count = ptrdiff_t(width_) * ptrdiff_t(height_);
     // The pixels' first row starts that many pixels earlier.

@@ -6,7 +6,10 @@
 //
 // A bitmap may also stand for a picture whose rows are read from where it lies (its file) as they are first
 // looked at, a band of rows at a time: a sprite sheet of which a game shows a few rows holds only those.
-// Reading rows is no change of the pixels (it keeps the `version`): they were the picture's all along.
+// Reading rows is no change of the pixels (it keeps the `version`): they were the picture's all along. A large
+// picture keeps only the bands it read last, a few megabytes, and reads the others again when they are looked
+// at again: a sheet's cells are copied from their surface's cuts once it has seen them a few times, and its
+// rows are read again only for cells new to the game. A write (any access that may write) keeps every band.
 #pragma once
 
 #include "platform/color.h"
@@ -114,7 +117,7 @@ public:
     // a writer asks for its rows when it writes, never keeps them across other drawing.
     ColorRef* row(int32_t y)
     {
-        if (reader_ && !band_read_[size_t(y) >> band_shift]) read_rows(y, y + 1);
+        if (reader_) write_rows(y, y + 1);
         ++version_;
         return first_pixel() + size_t(y) * size_t(width_);
     }
@@ -123,7 +126,8 @@ public:
         if (reader_ && !band_read_[size_t(y) >> band_shift]) read_rows(y, y + 1);
         return first_pixel() + size_t(y) * size_t(width_);
     }
-    // Rows `top` to `bottom - 1`, for a reader that walks them from the first one's pixels.
+    // Rows `top` to `bottom - 1`, for a reader that walks them from the first one's pixels. Rows looked at
+    // before may be read again (a large picture read by rows): their pixels no longer lie where they did.
     const ColorRef* rows(int32_t top, int32_t bottom) const
     {
         if (reader_) read_rows(top, bottom);
@@ -131,7 +135,7 @@ public:
     }
     ColorRef* data()
     {
-        if (reader_) read_rows(0, height_);
+        if (reader_) write_rows(0, height_);
         ++version_;
         return first_pixel();
     }
@@ -169,6 +173,13 @@ private:
     // Rows are read from a reader in aligned bands of this many.
     static constexpr int band_shift = 3;
     void read_rows(int32_t top, int32_t bottom) const;
+    // Reads the rows for a write: from now on every band read is kept.
+    void write_rows(int32_t top, int32_t bottom);
+    // Gives the oldest band read back to the system, to be read again when looked at.
+    void give_back_oldest_band() const;
+    // The pixels are the bitmap's own: nothing is left to read.
+    void forget_reader();
+    size_t bands_read() const { return band_read_.size() - bands_unread_; }
     ColorRef* first_pixel() const { return pixels_.data() + origin_; }
 
     uint64_t version_ = 0;
@@ -182,6 +193,11 @@ private:
     mutable std::unique_ptr<RowReader> reader_;
     mutable std::vector<uint8_t> band_read_;
     mutable size_t bands_unread_ = 0;
+    // How many bands read are kept at most and, while that is fewer than all, the bands read: a ring, the
+    // oldest at `oldest_band_`.
+    size_t most_bands_kept_ = SIZE_MAX;
+    mutable std::vector<uint32_t> bands_by_age_;
+    mutable size_t oldest_band_ = 0;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;
