@@ -5,6 +5,7 @@
 #include "fixtures/rules_game.h"
 #include "model/sub.h"
 #include "rules/convoy_fixture.h"
+#include "rules/engine/random_sequence.h"
 #include "rules/turn/convoys.h"
 #include "support/country_ids.h"
 #include "support/research_areas.h"
@@ -116,16 +117,16 @@ TEST_F(ConvoyAdjustment, ARaiderNextToThePathStrikesAndOneFurtherOffOrOnIceDoesN
 
 TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmarineLevel)
 {
-    // A planned 20: a strike of 10 to 15 (no lead) keeps the share; a lead of three levels strikes 25 to 30,
-    // capped at the 20 planned, and halves it. The better of the receiver's and the source's level counts.
+    // The strike's draw falls two fifths of the way up its range. With no lead a strike takes 10 to 15, here 12,
+    // which keeps a planned 20; a lead of one level 15 to 20, here 17: all of a planned 17, which it halves, and
+    // not all of a planned 20; a lead of three levels 25 to 30, capped at the 20 planned, which it halves. The
+    // better of the receiver's and the source's level counts.
     struct Case {
-        int raider_level, receiver_asw, source_asw, after;
+        int raider_level, receiver_asw, source_asw, planned, after;
     };
     const Case cases[] = {
-        {0, 0, 0, 20},
-        {3, 0, 0, 10},
-        {3, 3, 0, 20},
-        {3, 0, 3, 20},
+        {0, 0, 0, 20, 20}, {1, 0, 0, 17, 8},  {1, 0, 0, 20, 20}, {2, 1, 0, 17, 8},
+        {3, 0, 0, 20, 10}, {3, 3, 0, 20, 20}, {3, 0, 3, 20, 20},
     };
     const int asw = ResearchConstants::anti_submarine_warfare;
     for (const Case& c : cases) {
@@ -135,9 +136,18 @@ TEST_F(ConvoyAdjustment, AStrikeGrowsWithTheRaidersLeadOverTheConvoysAntiSubmari
         campaign->country_array.item(C::germany)->research->level_array.put(c.source_asw, asw);
         auto raider = testing::place_unit(*campaign, 5, 0, C::uk, U::sub);
         raider->level_1 = c.raider_level;
-        auto event = convoy(20, 100);
+        auto event = convoy(c.planned, 100);
+        for (uint32_t seed = 1;; ++seed) {
+            RandomSequence sequence;
+            sequence.set_seed(seed);
+            const float r = RandomSequence(sequence).next_real();
+            if (r < 0.35f || r >= 0.45f) continue;
+            view.game->rnd = sequence;
+            break;
+        }
         handle_dynamic_convoy_adjustment(*view.game);
-        EXPECT_EQ(event->percentage, c.after) << c.raider_level << " " << c.receiver_asw << " " << c.source_asw;
+        EXPECT_EQ(event->percentage, c.after)
+            << c.raider_level << " " << c.receiver_asw << " " << c.source_asw << " of " << c.planned;
     }
 }
 

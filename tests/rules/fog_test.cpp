@@ -48,12 +48,25 @@ std::vector<std::pair<int, int>> pairs(const PositionValueList& list)
     return out;
 }
 
+// On land by its land range, at sea by its naval range.
 TEST_F(Fog, AUnitWithoutRangeStillSeesItsCellAndItsNeighboursInTheFloodsOrder)
 {
-    spotter(4, 2, U::corps, 0);
-    EXPECT_EQ(
-        pairs(map.game()->calculate_spotting_range_land_list(MapPosition(4, 2))),
-        (std::vector<std::pair<int, int>>{{4, 2}, {5, 1}, {5, 2}, {3, 2}, {3, 1}, {4, 1}, {6, 2}, {4, 3}, {2, 2}}));
+    const struct {
+        char surface;
+        int type;
+    } cases[] = {{'L', U::corps}, {'W', U::destroyer}};
+    for (const auto& c : cases) {
+        SupplyMap drawn{std::vector<std::string>(5, std::string(11, c.surface))};
+        CombatTargetStruct& values = *drawn.unit(4, 2, c.type)->combat_target_info;
+        values.sl = values.sn = 0;
+        auto game = drawn.game();
+        const MapPosition at(4, 2);
+        EXPECT_EQ(
+            pairs(c.surface == 'L' ? game->calculate_spotting_range_land_list(at)
+                                   : game->calculate_spotting_range_naval_list(at)),
+            (std::vector<std::pair<int, int>>{{4, 2}, {5, 1}, {5, 2}, {3, 2}, {3, 1}, {4, 1}, {6, 2}, {4, 3}, {2, 2}}))
+            << c.surface;
+    }
 }
 
 TEST_F(Fog, TheOuterColumnsAndTheLastRowAreNeverEntered)
