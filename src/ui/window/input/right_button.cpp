@@ -173,6 +173,8 @@ void MainWindow::show_popup(PopupMenu& menu, int x, int y)
     if (mouse_on_rect(map_rect, at.x, at.y) && !target_cursor_set && !operating_unit && !unloading_unit &&
         !placing_new_unit)
         draw_info_bar_text_to_mouse_tile(at.x, at.y);
+    // The pointer may stand elsewhere than on the tile it last crossed: its next move describes its tile anew.
+    reset_last_map_position();
 }
 
 } // namespace qvk

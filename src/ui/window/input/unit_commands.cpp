@@ -70,7 +70,9 @@ void MainWindow::run_unit_command(int command_id)
     Campaign& campaign = *game->campaign;
     const Options& options = *game->options;
     const MapPosition selected = last_unit_position_selected;
-    const std::shared_ptr<Unit> unit = campaign.unit_map.item(selected.x, selected.y);
+    // The menu of a tile or a resource leaves the selection as it was: after the computer's moves, off the map.
+    std::shared_ptr<Unit> unit;
+    if (campaign.unit_map.valid_position(selected.x, selected.y)) unit = campaign.unit_map.item(selected.x, selected.y);
     if (command_id == Command::undo_move) return undo_last_move();
     if (sound_effects && sound) sound->play_click_sound();
     if (command_id != Command::unload || track_menu_popped_up) draw_client_buffer_to_screen();
@@ -78,6 +80,8 @@ void MainWindow::run_unit_command(int command_id)
         change_cursot_to_wait();
         stop_unit_flashing(true);
         run();
+        // The dialog covered the map: the pointer's next move describes its tile, even the one it last crossed.
+        reset_last_map_position();
         change_cursor_to_default();
     };
     switch (command_id) {
