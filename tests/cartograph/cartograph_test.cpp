@@ -190,8 +190,9 @@ TEST(CartographGrid, PicturesThatMakeNoMapAreRefusedAndACutSourceIsNamed)
     struct Case {
         int source_width, source_height, overlay_width, overlay_height;
         bool overlay_has_region;
-        const char* refusal; // the start of the refusal; nullptr: the pictures make a map
-        const char* cut;     // the cut notice; nullptr: the map takes the whole source
+        const char* refusal;   // the start of the refusal; nullptr: the pictures make a map
+        const char* cut;       // the cut notice; nullptr: the map takes the whole source
+        int overlay_bytes = 3; // a pixel of the overlay
     } cases[] = {
         {30, 30, 10, 10, true, nullptr, nullptr},
         {9, 30, 10, 10, true, "source.bmp (9 x 30 pixels) is smaller than one tile, the size of overlay.bmp (10 x 10",
@@ -200,6 +201,9 @@ TEST(CartographGrid, PicturesThatMakeNoMapAreRefusedAndACutSourceIsNamed)
         {30, 30, 40, 40, true, "source.bmp (30 x 30 pixels) is smaller than one tile, the size of overlay.bmp (40 x 40",
          nullptr},
         {30, 30, 10, 10, false, "overlay.bmp holds none of the 25 region colours", nullptr},
+        // A 256-colour overlay holds palette numbers, whatever colours its palette gives them.
+        {30, 30, 10, 10, false, "overlay.bmp has 8 bits a pixel, too few for the 25 region colours", nullptr, 1},
+        {30, 30, 10, 10, false, "overlay.bmp has 16 bits a pixel", nullptr, 2},
         {2570, 10, 10, 10, true, nullptr,
          "source.bmp holds 257 x 1 whole tiles; the map takes the first 256 x 1 (at most 256 x 128)"},
         {20, 1300, 10, 10, true, nullptr,
@@ -208,7 +212,7 @@ TEST(CartographGrid, PicturesThatMakeNoMapAreRefusedAndACutSourceIsNamed)
     };
     for (const Case& c : cases) {
         MemoryPicture source(c.source_width, c.source_height, 1);
-        MemoryPicture overlay(c.overlay_width, c.overlay_height, 3);
+        MemoryPicture overlay(c.overlay_width, c.overlay_height, c.overlay_bytes);
         if (c.overlay_has_region) overlay.set(c.overlay_width - 1, c.overlay_height - 1, region_colour(24));
         const std::string refusal = map_refusal(source.picture, overlay.picture);
         const std::string where = std::to_string(c.source_width) + "x" + std::to_string(c.source_height);

@@ -220,6 +220,10 @@ std::string map_refusal(const Picture& source, const Picture& overlay)
     if (overlay.width < 1 || overlay.height < 1 || source.width < overlay.width || source.height < overlay.height)
         return "source.bmp (" + size_text(source.width, source.height) + " pixels) is smaller than one tile, " +
                "the size of overlay.bmp (" + size_text(overlay.width, overlay.height) + " pixels)";
+    // A pixel of fewer than three bytes is a palette number or too short for red, green and blue.
+    if (overlay.bytes_per_pixel < 3)
+        return "overlay.bmp has " + std::to_string(8 * overlay.bytes_per_pixel) +
+               " bits a pixel, too few for the 25 region colours: save it with 24 or 32 bits a pixel";
     if (!has_region(overlay))
         return "overlay.bmp holds none of the 25 region colours (green 128, red and blue each 64, 96, 128, 160 "
                "or 192)";

@@ -75,7 +75,8 @@ const char* const use =
     "Use: cartograph (no arguments), in a folder that holds source.bmp and overlay.bmp.\n"
     "source.bmp is the drawing of the map: pixels of value 255 are empty, every other pixel counts as drawn.\n"
     "overlay.bmp is one tile of the staggered grid, its diamond cut into 25 regions (green 128, red and blue\n"
-    "each 64, 96, 128, 160 or 192 for the region's row and column); its size is the tile size.\n"
+    "each 64, 96, 128, 160 or 192 for the region's row and column), of 24 or 32 bits a pixel; its size is the\n"
+    "tile size.\n"
     "cartograph writes map.txt beside them: for every tile (at most 256 x 128) the reference tile that best\n"
     "matches the drawing. An earlier map.txt stays when the pictures cannot be read or make no map.\n";
 
