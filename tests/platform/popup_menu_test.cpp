@@ -195,6 +195,32 @@ TEST_F(PopupMenuTracking, AToolTipShowsAfterThePointerRestsAndHidesWhenItLeaves)
     EXPECT_FALSE(tip.is_shown());
 }
 
+// The screen counts as drawn when its pixels differ from those it had when last presented, not when the same
+// pixels are drawn again, and a tool tip drawn over it when presented is none of its drawing.
+TEST_F(PopupMenuTracking, TheScreenCountsAsDrawnWhenItsPixelsDifferFromThoseLastPresented)
+{
+    ToolTip tip(window);
+    tip.add_tool(Rect{10, 10, 60, 40}, "End the turn");
+    for (const bool tip_shown : {false, true}) {
+        if (tip_shown) {
+            test_input::mouse_move(20, 20);
+            run_until_idle();
+            clock::advance(ToolTip::initial_delay);
+        }
+        run_until_idle();
+        ASSERT_EQ(tip.is_shown(), tip_shown);
+        EXPECT_FALSE(window.drawn_since_presented()) << "tip shown " << tip_shown;
+        const ColorRef colour = tip_shown ? rgb(4, 5, 6) : rgb(1, 2, 3);
+        window.get_dc().fill_rect(Rect{200, 150, 210, 160}, colour);
+        EXPECT_TRUE(window.drawn_since_presented()) << "tip shown " << tip_shown;
+        present_screen(true);
+        EXPECT_FALSE(window.drawn_since_presented()) << "tip shown " << tip_shown;
+        window.get_dc().fill_rect(Rect{200, 150, 210, 160}, colour);
+        EXPECT_FALSE(window.drawn_since_presented()) << "the same pixels again, tip shown " << tip_shown;
+        EXPECT_EQ(window.capture().pixel(205, 155), colour);
+    }
+}
+
 // A box over the visible window: drawn by the layer, answered by its keys or a click on its button.
 TEST_F(PopupMenuTracking, AMessageBoxOverTheWindowIsDrawnAndAnsweredByKeysAndClicks)
 {

@@ -413,6 +413,10 @@ TEST(Surfaces, APairOfKeyedCopiesLeavesThePixelsOfTheTwoCopies)
         other.bitmap()->set_pixel(w + 6, 2, rgb(9, 8, 7));
         ASSERT_EQ(other.set_color_key(DDCKEY_SRCBLT, {key, key}), DD_OK);
         compare(other, "another under sheet");
+        // Both sheets forget what they learnt: the copies after learn it again.
+        other.forget_learnt_runs();
+        over.forget_learnt_runs();
+        compare(other, "after the sheets forgot what they learnt");
     }
 }
 

@@ -121,6 +121,10 @@ public:
     DeviceContext get_dc();
     DisplayResult release_dc(DeviceContext& dc);
 
+    // Lets go of what keyed copies learnt of the pixels, their opaque runs and the cells cut from them: the
+    // copies after learn them again, as they would on new pixels.
+    void forget_learnt_runs() const { opaque_runs_ = {}; }
+
     DisplayResult is_lost() const { return lost_ ? DDERR_SURFACELOST : DD_OK; }
     DisplayResult restore();
     // Test hook: the surface counts as lost until `restore`.

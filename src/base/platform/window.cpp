@@ -187,15 +187,23 @@ uint32_t TopLevelWindow::sdl_window_id() const { return sdl_window_ ? SDL_GetWin
 void TopLevelWindow::present()
 {
     if (!sdl_window_) return;
-    // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy.
-    presented_ = *screen_;
+    // The menus and tool tips lie over the picture the windows drew: they are drawn on a copy, and only when
+    // they drew anything is the screen as presented kept beside it.
     *composed_ = *screen_;
     DeviceContext dc(composed_);
+    const uint64_t bare = composed_->version();
     WindowSystem::get().draw_overlays(dc);
+    if (composed_->version() != bare)
+        presented_ = *screen_;
+    else
+        presented_.reset();
     qvk::present(*composed_, sdl_window_);
 }
 
-bool TopLevelWindow::drawn_since_presented() const { return screen_->pixels() != presented_.pixels(); }
+bool TopLevelWindow::drawn_since_presented() const
+{
+    return screen_->pixels() != (presented_ ? *presented_ : *composed_).pixels();
+}
 
 Bitmap TopLevelWindow::capture() const
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,10 @@ public:
 private:
     SDL_Window* sdl_window_ = nullptr;
     BitmapPtr screen_;
-    BitmapPtr composed_;     // the screen with the overlays, as last presented
-    Bitmap presented_{0, 0}; // the screen without them, as last presented
+    BitmapPtr composed_; // the screen with the overlays, as last presented
+    // The screen without them, as last presented, while they showed; none when they drew nothing, and the
+    // composed copy is that screen. Before the first present, a screen of no size: anything counts as drawn.
+    std::optional<Bitmap> presented_{std::in_place, 0, 0};
     bool full_screen_ = false;
 };
 

@@ -80,9 +80,10 @@ void MainWindow::open_person_turn()
         return;
     }
     store_autosave();
-    // The room the computer's turn and the autosave kept, and what they freed, go back to the system: the
-    // person's turn needs little of it.
+    // The room the computer's turn and the autosave kept, the cells its scrolls over the map cut from the
+    // sheets, and what they freed, go back to the system: the person's turn needs little of it.
     release_kept_form();
+    forget_learnt_runs();
     malloc_trim(0);
     if (options.hotseat) {
         if (!active()) {

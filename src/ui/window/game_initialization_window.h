@@ -86,6 +86,9 @@ public:
     void refresh_surfaces();
     // Lets every surface go, the sheets last to first, the primary surface last.
     void release_surfaces();
+    // Every surface forgets what its keyed copies learnt of its pixels: the cells a turn's scrolls over the
+    // whole map cut from the sheets. Copies learn them again from what they copy next.
+    void forget_learnt_runs();
     // Fills the rectangle with black, unless the surface is lost.
     void erase_surface(Surface& surface, const Rect& rect);
     void initialize_filled_tile_dc();

@@ -164,6 +164,12 @@ void GameInitializationWindow::release_surfaces()
     primary_surface.reset();
 }
 
+void GameInitializationWindow::forget_learnt_runs()
+{
+    for (SurfacePtr GameInitializationWindow::*surface : game_surfaces())
+        if (this->*surface) (this->*surface)->forget_learnt_runs();
+}
+
 bool GameDrawWindow::lost_surfaces()
 {
     return guarded_window(*this, "lost_surfaces", [&] {
