@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "ai/passes/plan_passes.h"
 #include "ai/unwatched_pass_view.h"
@@ -13,6 +14,7 @@
 #include "support/country_ids.h"
 #include "support/options.h"
 #include "support/plan_ids.h"
+#include "support/research_areas.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -32,6 +34,9 @@ struct Landing {
         rules->options->axis_ai = false;
         window.playing_replay = true;
         window.texts = {{"#DECLARES_WAR_ON=", "declares war on"}, {"#UK=", "United Kingdom"}, {"#NORWAY=", "Norway"}};
+        // Without amphibious-warfare research the UK's transports are looked for within their own sailing range
+        // (4 tiles, half of it 2), which this narrow sea can tell apart.
+        campaign->country_array.item(C::uk)->research->level_array.put(0, ResearchConstants::amphibious_warfare);
         landing = plan(PlanIdConstants::amphibious);
     }
     static std::shared_ptr<Campaign> norway_coast()
@@ -97,6 +102,22 @@ TEST(AmphibiousReach, TransportsOfThePlanWithActionPointsNearTheCoastCount)
     map.campaign->unit_map.item(near_x, 6)->action_points = 3;
     map.campaign->plan_map.put(map.plan(PlanIdConstants::amphibious, MapPosition(19, 2)), near_x, 6);
     EXPECT_FALSE(map.in_reach(2));
+}
+
+TEST(AmphibiousReach, ALoneTransportNeedsOnlyItsWholeRangeSeveralNeedHalfOfIt)
+{
+    // Along the approach's row, (7, 5) and (8, 5) lie beyond half the transports' range but within their whole
+    // range and their action points; (6, 5) lies beyond their action points; (11, 4) within half their range.
+    const struct {
+        std::vector<MapPosition> transports;
+        bool in_reach;
+    } cases[] = {{{{7, 5}}, true}, {{{6, 5}}, false}, {{{7, 5}, {8, 5}}, false}, {{{7, 5}, {near_x, 4}}, true}};
+    for (const auto& c : cases) {
+        Landing map;
+        for (const MapPosition& at : c.transports) map.transport(at.x, at.y, map.landing);
+        EXPECT_EQ(map.in_reach(1), c.in_reach) << c.transports.size() << " transports, the first at "
+                                               << c.transports.front().x << ", " << c.transports.front().y;
+    }
 }
 
 TEST(AmphibiousReach, ALandingDeclaresWarOnceAboutHalfItsTransportsCanReachTheCoast)
