@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "model/fortification.h"
@@ -206,6 +207,52 @@ TEST_F(Combat, TheResolutionTakesTheEstimatesWhenNothingIsLeftToChance)
     EXPECT_FALSE(game->defender_suppression);
 }
 
+// A campaign may give a unit experience and combat values as large as 32 bits hold: the attack's sums stay
+// within 32 bits, the outmatched side loses everything and the other nothing, and the computer's scores of
+// the attack lean its way.
+TEST(ExtremeCombatValues, AnAttackWithOrAgainstAUnitAtThe32BitCeilingIsSound)
+{
+    constexpr int32_t any_loss = INT32_MAX / 4 + 1; // estimates are held within this, far above any strength
+    auto at_ceiling = [](Unit& unit) {
+        CombatTargetStruct& v = *unit.combat_target_info;
+        for (float* value : {&v.sa, &v.ta, &v.aa, &v.ba, &v.na, &v.ca, &v.ua, &v.ra, &v.sd, &v.td, &v.ad, &v.bd, &v.nd,
+                             &v.cd, &v.ud, &unit.experience})
+            *value = float(INT32_MAX);
+        v.sl = v.sn = v.sr = v.srk = INT32_MAX;
+    };
+    const struct {
+        const char* name;
+        bool attacker_at_ceiling, defender_at_ceiling;
+        int attacker_left, defender_left;
+    } cases[] = {
+        {"the attacker at the ceiling", true, false, 10, 0},
+        {"the defender at the ceiling", false, true, 0, 10},
+        {"both at the ceiling", true, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CombatMap combat;
+        if (c.attacker_at_ceiling) at_ceiling(*combat.attacker);
+        if (c.defender_at_ceiling) at_ceiling(*combat.defender);
+        auto game = combat.map.game();
+        const MapPosition from(2, 2), to(4, 2);
+        const int attacker_loss = game->calculate_estimated_attacker_losses(from, to, false, true);
+        const int defender_loss = game->calculate_estimated_defender_losses(from, to, false, true, false);
+        EXPECT_GE(attacker_loss, 0) << c.name;
+        EXPECT_LE(attacker_loss, any_loss) << c.name;
+        EXPECT_GE(defender_loss, 0) << c.name;
+        EXPECT_LE(defender_loss, any_loss) << c.name;
+        const int score = game->calcluate_defender_minus_attacker_attack_value(from, to, false, true);
+        const int counter = game->calcluate_return_fire_value(from, to, false, true);
+        auto sign = [](int value) { return (value > 0) - (value < 0); };
+        const int lean = sign(c.attacker_left - c.defender_left);
+        EXPECT_EQ(sign(score), lean) << c.name << " " << score;
+        EXPECT_EQ(sign(counter), lean) << c.name << " " << counter;
+        game->calculate_and_update_actual_combat_losses_and_values(from, to, false, true, false);
+        EXPECT_EQ(combat.attacker->strength, c.attacker_left) << c.name;
+        EXPECT_EQ(combat.defender->strength, c.defender_left) << c.name;
+    }
+}
+
 // The spread and the suppression rolls come from the game's one sequence, in the order of the rule.
 TEST_F(Combat, TheSpreadAndTheRollsFollowTheGamesSequence)
 {
@@ -344,6 +391,9 @@ TEST_F(Combat, RiverAttacksAndStrikeRangeMultiples)
     EXPECT_EQ(game->tile_strike_range_multiple(1), 8);
     EXPECT_EQ(game->tile_strike_range_multiple(2), 24);
     EXPECT_EQ(game->tile_strike_range_multiple(3), 48);
+    // The cells within the longest strike ranges are counted up to what 32 bits hold.
+    EXPECT_EQ(game->tile_strike_range_multiple(INT32_MAX), game->tile_strike_range_multiple(1 << 16));
+    EXPECT_GT(game->tile_strike_range_multiple(1 << 16), game->tile_strike_range_multiple(23000));
 }
 
 } // namespace combat_test

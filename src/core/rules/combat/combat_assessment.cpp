@@ -1,6 +1,7 @@
 // The computer's scores of an attack, and the two small queries of its attack choice: river attacks and
 // the number of cells within a strike range.
 #include <algorithm>
+#include <climits>
 
 #include "model/air_fleet.h"
 #include "model/unit_kinds.h"
@@ -137,7 +138,11 @@ bool CombatCalculations::is_attack_across_a_river(const MapPosition& attacker_po
 
 int32_t CombatCalculations::tile_strike_range_multiple(int32_t range) const
 {
-    return guarded_engine("tile_strike_range_multiple", [&] { return 4 * range * (range + 1); });
+    // Worked out in 64 bits and held within 32: a campaign may give any strike range a 32-bit number holds.
+    return guarded_engine("tile_strike_range_multiple", [&] {
+        const int64_t r = range;
+        return int32_t(4 * std::min<int64_t>(r * (r + 1), INT32_MAX / 4));
+    });
 }
 
 } // namespace qvk

@@ -1,4 +1,6 @@
 // The two loss estimates: what an attack is expected to cost the attacker and the target, without chance.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +29,14 @@ using Surface = TypeIdConstants;
 
 constexpr int32_t computer_bonus_item = 17; // combat_list: percent of the computer's readiness bonus and reduction
 constexpr int32_t land_bonus_item = 18;     // percent added to the readiness of an unmoved land attacker
+
+// A loss rounded and held within a quarter of what 32 bits hold, far above any strength: a campaign may give
+// combat values up to what 32 bits hold, and the computer's scores add and subtract up to four losses.
+int32_t rounded_loss(double loss)
+{
+    constexpr double ceiling = INT32_MAX / 4;
+    return rounded(std::clamp(loss, -ceiling, ceiling));
+}
 
 std::string real_text(float value)
 {
@@ -177,11 +187,11 @@ int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPositio
         else
             loss = (combat_experience(*defender) / 3.0f + defence) * defender_ready -
                    attacker_ready * (attacker_experience / 3.0f + own_cover);
-        int32_t result = rounded(loss);
+        int32_t result = rounded_loss(loss);
 
         if (weather_halves_loss(*attacker, defender_position)) result /= 2;
         if (computer_attack && !debug_ai && (!options->ai || computer_side(*attacker)))
-            result = rounded(float(result) - combat_value(computer_bonus_item) * float(result) / 100.0f);
+            result = rounded_loss(float(result) - combat_value(computer_bonus_item) * float(result) / 100.0f);
 
         if (result < 0 || defence == 0.0f) return 0;
         if (defender && defender->type_id == Surface::land && attacker_values.land_attack_suppression() == 100)
@@ -255,22 +265,22 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
         const float attack_term = (combat_experience(*attacker) / 3.0f + attack) * ready;
         int32_t loss;
         if (!defender) {
-            loss = rounded(attack_term - defence);
+            loss = rounded_loss(attack_term - defence);
         } else {
             const float defender_experience = combat_experience(*defender);
             const auto* land = dynamic_cast<const LandUnit*>(defender);
             if (transport_target && !land)
-                loss = rounded(attack_term - defence) + 1;
+                loss = rounded_loss(attack_term - defence) + 1;
             else if (exposed_defender)
-                loss = rounded(attack_term - defender_experience * defence / 3.0f);
+                loss = rounded_loss(attack_term - defender_experience * defence / 3.0f);
             else if (!land)
-                loss = rounded(attack_term - (bonus + defender_experience / 3.0f) * defence);
+                loss = rounded_loss(attack_term - (bonus + defender_experience / 3.0f) * defence);
             else if (defender->id == UnitId::hq || attacker->type_id == Surface::water ||
                      one_of(defender->id, {UnitId::artillery, UnitId::rockets}))
-                loss = rounded(attack_term - float(land->entrenchment + bonus) * defence);
+                loss = rounded_loss(attack_term - float(land->entrenchment + bonus) * defence);
             else
-                loss =
-                    rounded(attack_term - (defender_experience / 3.0f + float(land->entrenchment) + bonus) * defence);
+                loss = rounded_loss(attack_term -
+                                    (defender_experience / 3.0f + float(land->entrenchment) + bonus) * defence);
         }
 
         if (!fires_from_afar(attacker->id)) {
@@ -303,8 +313,8 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
             const float beyond = calculate_distance_between_positions(attacker_position, defender_position) -
                                  float(template_values->strike_range());
             if (beyond > 0.0f)
-                loss = rounded(float(loss) -
-                               (beyond * float(owner.research->artillery_accuracy_loss) / 100.0f) * float(loss));
+                loss = rounded_loss(float(loss) -
+                                    (beyond * float(owner.research->artillery_accuracy_loss) / 100.0f) * float(loss));
         }
 
         if (!transport_target && weather_halves_loss(*attacker, defender_position)) loss /= 2;
