@@ -228,6 +228,12 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
                 return false;
             });
         });
+    const std::string turn_that_lowers_its_chit_prices = host_turn([](Campaign& c, Alignment host_side) {
+        for (int32_t major = CountryIdConstants::first_major; major <= CountryIdConstants::last_major; ++major)
+            if (Diplomacy* d = c.country_array.item(major)->diplomacy.get();
+                d && c.country_array.item(major)->alignment == host_side)
+                d->minor_enemy_cost = d->minor_friendly_cost = 1;
+    });
     const std::string turn_that_upgrades_a_unit_for_nothing =
         host_turn_keeping_the_most_mpp([&](Campaign& c, Alignment host_side) {
             host_units(c, host_side, [&](int32_t x, int32_t y) {
@@ -320,6 +326,8 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
          "MPP after paying at least"},
         {"a turn that upgrades a unit and keeps its price", sending(turn_that_upgrades_a_unit_for_nothing),
          "MPP after paying at least"},
+        {"a turn that makes the sender's diplomacy chits cost 1 MPP", sending(turn_that_lowers_its_chit_prices),
+         "has diplomacy chit prices other than at the turn's start"},
         {"a turn that brings every unit of the sender to strength 99", sending(turn_of_units_at_strength_99),
          "has strength 99, more than its turn gave it"},
         {"a turn that gives each major of the sender a million MPP more", sending(turn_of_a_million_mpp_more),

@@ -16,9 +16,13 @@
 #include "model/land_unit.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "model/research.h"
+#include "model/resource.h"
+#include "model/tile.h"
 #include "model/transport.h"
 #include "model/turn_file.h"
 #include "model/unit.h"
+#include "model/unit_build_struct.h"
 #include "model/unit_research_slots.h"
 #include "platform/clock.h"
 #include "rules/game.h"
@@ -30,6 +34,8 @@
 #include "support/localization_text.h"
 #include "support/options.h"
 #include "support/political_alignments.h"
+#include "support/research_areas.h"
+#include "support/resource_ids.h"
 #include "support/settings_text.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
@@ -211,6 +217,59 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
         records.extend(record(ReplayAction::amphibious_embarkation, *mover, beside));
         records.extend(record(ReplayAction::landing, beside, far));
     };
+    // A resource held by a major of the side, its holder's anti-aircraft research one level ahead of it at the
+    // turn's start, and the resource raised by `levels` as the unit dialog raises it: the price of the raise.
+    const std::optional<MapPosition> raisable = [&]() -> std::optional<MapPosition> {
+        for (int32_t x = 0; x < start->resource_map.width(); ++x)
+            for (int32_t y = 0; y < start->resource_map.height(); ++y)
+                if (const auto& r = start->resource_map.item(x, y); r && r->id != ResourceIdConstants::fortification)
+                    if (const auto& tile = start->tile_map.item(x, y);
+                        tile && is_major_country_id(tile->control_id) &&
+                        start->country_array.item(tile->control_id)->alignment == sender)
+                        return MapPosition(x, y);
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(raisable) << "the side holds a resource";
+    auto holder_research = [&](Campaign& c) -> Research& {
+        return *c.country_array.item(c.tile_map.item(raisable->x, raisable->y)->control_id)->research;
+    };
+    auto radar_ahead = [&](Campaign& before) {
+        holder_research(before).level_array.put(before.resource_map.item(raisable->x, raisable->y)->resource_level() +
+                                                    1,
+                                                ResearchConstants::anti_aircraft_radar);
+    };
+    auto raise_resource = [&](Campaign& after, int32_t levels) {
+        Resource& resource = *after.resource_map.item(raisable->x, raisable->y);
+        resource.set_resource_level(resource.resource_level() + levels);
+        const Country& owner = *after.country_array.item(after.tile_map.item(raisable->x, raisable->y)->country_id);
+        return int64_t(owner.research->resource_level_price(resource.id)) * levels;
+    };
+    // A research area of the side's first major below its ceiling, with a chit placed.
+    Research& researcher = *start->country_array.item(major_id)->research;
+    const int32_t open_area = [&] {
+        for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area)
+            if (researcher.level_array.item(area) + 2 <= std::min(researcher.max_level_array.item(area), 5))
+                return area;
+        return -1;
+    }();
+    ASSERT_GE(open_area, 0) << "the side's major may research two levels more in an area";
+    auto chit_placed = [&](Campaign& before) {
+        before.country_array.item(major_id)->research->chit_array.put(1, open_area);
+    };
+    auto raise_research = [&](Campaign& c, int32_t id, int32_t levels) {
+        Research& research = *c.country_array.item(id)->research;
+        research.level_array.put(research.level_array.item(open_area) + levels, open_area);
+    };
+    auto tables_of = [&](Campaign& c) -> Country& { return *c.country_array.item(major_id); };
+    const int32_t enemy_major = [&] {
+        for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id)
+            if (start->country_array.item(id)->alignment != sender &&
+                start->country_array.item(id)->research->level_array.item(open_area) <
+                    start->country_array.item(id)->research->max_level_array.item(open_area))
+                return id;
+        return 0;
+    }();
+    ASSERT_NE(enemy_major, 0) << "a major of the other side may research in the area";
     const int64_t most_kept = fixtures::most_mpp_kept(*start, *start, sender);
     EXPECT_GT(most_kept, chit_price) << "a turn yields more than a chit's price";
     const int64_t upgrade_price = [&] {
@@ -357,6 +416,53 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
              unit.set_cost(cost);
          },
          "has price", research_ahead},
+        {"a resource raised one level and paid for",
+         [&](Campaign& after, Records&) { fixtures::give_mpp(after, sender, most_kept - raise_resource(after, 1)); },
+         "", radar_ahead},
+        {"a resource raised one level, the MPP kept",
+         [&](Campaign& after, Records&) {
+             raise_resource(after, 1);
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "MPP after paying at least", radar_ahead},
+        {"a resource raised two levels past its holder's research",
+         [&](Campaign& after, Records&) { raise_resource(after, 2); }, "its holder's research reached", radar_ahead},
+        {"a resource the other side holds raised", [&](Campaign& after, Records&) { raise_resource(after, 1); },
+         "where no country of the side held it",
+         [&](Campaign& before) {
+             radar_ahead(before);
+             before.tile_map.write(raisable->x, raisable->y)->control_id = enemy_major;
+         }},
+        {"a research area of the side raised a level where a chit is placed",
+         [&](Campaign& after, Records&) { raise_research(after, major_id, 1); }, "", chit_placed},
+        {"a research area of the side raised two levels",
+         [&](Campaign& after, Records&) { raise_research(after, major_id, 2); }, "research level", chit_placed},
+        {"a research area of the other side raised a level",
+         [&](Campaign& after, Records&) { raise_research(after, enemy_major, 1); }, "research level", chit_placed},
+        {"a research chit's price lowered",
+         [&](Campaign& after, Records&) {
+             Research& r = *tables_of(after).research;
+             r.cost_array.put(r.cost_array.item(open_area) - 1, open_area);
+         },
+         "has research chit prices other than"},
+        {"a level's upgrade percent lowered",
+         [&](Campaign& after, Records&) {
+             Array<int>& percents = tables_of(after).research->upgrade_list.i_th(1);
+             percents.put(percents.item(1) - 1, 1);
+         },
+         "has upgrade percents other than"},
+        {"the relative cost of research lowered",
+         [&](Campaign& after, Records&) { tables_of(after).research->relative_cost -= 10; },
+         "has a relative cost of research other than"},
+        {"a unit type's build cost lowered",
+         [&](Campaign& after, Records&) {
+             Array<int>& costs = tables_of(after).unit_build_info->cost_array;
+             costs.put(costs.item(UnitIdConstants::hq) - 1, UnitIdConstants::hq);
+         },
+         "has build costs other than"},
+        {"a diplomacy chit's price lowered",
+         [&](Campaign& after, Records&) { tables_of(after).diplomacy->minor_enemy_cost -= 1; },
+         "has diplomacy chit prices other than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

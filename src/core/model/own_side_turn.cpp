@@ -22,13 +22,18 @@
 #include "model/land_unit.h"
 #include "model/replay_actions.h"
 #include "model/replay_struct.h"
+#include "model/research.h"
+#include "model/resource.h"
+#include "model/tile.h"
 #include "model/transport.h"
 #include "model/turn_check_helpers.h"
 #include "model/turn_file.h"
+#include "model/unit_build_struct.h"
 #include "model/unit_kinds.h"
 #include "model/unit_research_slots.h"
 #include "support/country_ids.h"
 #include "support/political_alignments.h"
+#include "support/research_areas.h"
 #include "support/resource_ids.h"
 #include "support/stored_class.h"
 #include "support/stored_graph.h"
@@ -604,6 +609,133 @@ Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& un
     return {{}, least};
 }
 
+// What raising resources' levels cost the side's majors in the turn, and what the check found out of the rules:
+// a level raised where no country of the side held the resource, or above the anti-aircraft research of those
+// that held it (research steps on only at the end of the turn, after the upgrades). The holder pays at the
+// owner's price of a level. A capture sets a level to 0, so a level may fall; land handed back may change
+// holder after the raise.
+struct ResourceUpgrades {
+    std::string refusal;
+    int64_t paid = 0;
+};
+
+ResourceUpgrades resource_upgrades(const Campaign& before, const Campaign& after, Alignment side)
+{
+    ResourceUpgrades found;
+    for (int32_t x = 0; x < after.resource_map.width(); ++x)
+        for (int32_t y = 0; y < after.resource_map.height(); ++y) {
+            const Resource* is = after.resource_map.item(x, y).get();
+            const Resource* was =
+                before.resource_map.valid_position(x, y) ? before.resource_map.item(x, y).get() : nullptr;
+            const Tile* tile_then = before.tile_map.valid_position(x, y) ? before.tile_map.item(x, y).get() : nullptr;
+            const Tile* tile_now = after.tile_map.valid_position(x, y) ? after.tile_map.item(x, y).get() : nullptr;
+            const int32_t raised =
+                is && was && tile_then && tile_now ? is->resource_level() - was->resource_level() : 0;
+            if (raised <= 0) continue;
+            const std::string text = "a resource of kind " + std::to_string(is->id) + " at (" + std::to_string(x) +
+                                     ',' + std::to_string(y) + ") has level " + std::to_string(is->resource_level());
+            int32_t most = -1;
+            bool majors_paid = true;
+            for (const int32_t holder_id : {tile_then->control_id, tile_now->control_id}) {
+                const Country* holder = country_at(before, holder_id);
+                if (!holder || alignment_of(after, holder_id) != side) continue;
+                most = std::max(most, holder->research
+                                          ? holder->research->level_array.item(ResearchConstants::anti_aircraft_radar)
+                                          : 0);
+                majors_paid = majors_paid && is_major_country_id(holder_id);
+            }
+            if (most < 0)
+                return {text + ", raised from " + std::to_string(was->resource_level()) +
+                        " where no country of the side held it"};
+            if (is->resource_level() > most)
+                return {text + ", above the " + std::to_string(most) + " its holder's research reached"};
+            const int64_t price = lower_at_start_or_end(
+                before, country_at(before, tile_then->country_id), after, country_at(after, tile_now->country_id),
+                [&](const Campaign&, const Country& owner) {
+                    return owner.research ? owner.research->resource_level_price(is->id) : 0;
+                });
+            if (majors_paid) found.paid += raised * std::max<int64_t>(price, 0);
+        }
+    return found;
+}
+
+// The first table of the country's research, diplomacy and builds that the turn changed beyond its rules,
+// named with what it holds now and held at the start. The research phase at the end of the side's turn raises
+// an area of each of its majors by a level at most, below the top and the country's ceiling, where chits are
+// placed; the chits come and go with what the turn paid; no rule of a turn changes anything else of them.
+std::string tables_refusal(const Campaign& before, const Campaign& after, Alignment side)
+{
+    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
+        const Country* was = country_at(before, id);
+        const Country* is = country_at(after, id);
+        if (!was || !is) continue;
+        const std::string who = "country " + std::to_string(id) + " has ";
+        std::string refusal;
+        auto check = [&](const char* table, bool same) {
+            if (refusal.empty() && !same) refusal = who + table + " other than at the turn's start";
+        };
+        check("research records", bool(was->research) == bool(is->research));
+        if (was->research && is->research) {
+            const Research& then = *was->research;
+            const Research& now = *is->research;
+            const bool researches = is_major_country_id(id) && (was->alignment == side || is->alignment == side) &&
+                                    !(was->surrendered && is->surrendered);
+            for (int32_t area = 0; area <= ResearchConstants::highest_area; ++area) {
+                if (!then.level_array.valid_index(area) || !now.level_array.valid_index(area)) break;
+                const int32_t from = then.level_array.item(area);
+                const int32_t to = now.level_array.item(area);
+                const bool may_rise = researches && from < ResearchConstants::highest_level &&
+                                      then.max_level_array.valid_index(area) &&
+                                      from < then.max_level_array.item(area) &&
+                                      (before.consumable_research_chits ||
+                                       (now.chit_array.valid_index(area) && now.chit_array.item(area) > 0));
+                if (to != from && !(may_rise && to == from + 1))
+                    return who + "research level " + std::to_string(to) + " in area " + std::to_string(area) +
+                           ", from " + std::to_string(from) + " at the turn's start";
+            }
+            check("research levels", then.level_array.count() == now.level_array.count());
+            check("research chit prices", then.cost_array == now.cost_array);
+            check("research ceilings", then.max_level_array == now.max_level_array);
+            check("research chit limits", then.max_chits_array == now.max_chits_array);
+            check("research combat increments",
+                  then.combat_target_values_increment_array == now.combat_target_values_increment_array);
+            check("research increments", then.increment_array == now.increment_array);
+            check("research chances", then.progression_array == now.progression_array);
+            check("upgrade percents", then.upgrade_list == now.upgrade_list);
+            check("a relative cost of research", then.relative_cost == now.relative_cost);
+            check("research rules", then.upgradeable_minors == now.upgradeable_minors && then.max_mpp == now.max_mpp &&
+                                        then.initial_dive == now.initial_dive &&
+                                        then.raid_multiplier == now.raid_multiplier &&
+                                        then.initial_bombardment == now.initial_bombardment &&
+                                        then.artillery_accuracy_loss == now.artillery_accuracy_loss &&
+                                        then.rockets_accuracy_loss == now.rockets_accuracy_loss);
+        }
+        check("diplomacy records", bool(was->diplomacy) == bool(is->diplomacy));
+        if (was->diplomacy && is->diplomacy) {
+            const Diplomacy& then = *was->diplomacy;
+            const Diplomacy& now = *is->diplomacy;
+            check("diplomacy chit prices", then.minor_friendly_cost == now.minor_friendly_cost &&
+                                               then.minor_enemy_cost == now.minor_enemy_cost &&
+                                               then.major_friendly_cost == now.major_friendly_cost &&
+                                               then.major_enemy_cost == now.major_enemy_cost);
+            check("diplomacy rules", then.max_chits == now.max_chits && then.influence == now.influence &&
+                                         then.effect_min == now.effect_min && then.effect_max == now.effect_max &&
+                                         then.bonus == now.bonus && then.bonus_min == now.bonus_min &&
+                                         then.bonus_max == now.bonus_max);
+        }
+        check("build records", bool(was->unit_build_info) == bool(is->unit_build_info));
+        if (was->unit_build_info && is->unit_build_info) {
+            const UnitBuildStruct& then = *was->unit_build_info;
+            const UnitBuildStruct& now = *is->unit_build_info;
+            check("build costs", then.cost_array == now.cost_array);
+            check("build limits", then.limit_array == now.limit_array);
+            check("build delays", then.delay_array == now.delay_array);
+        }
+        if (!refusal.empty()) return refusal;
+    }
+    return {};
+}
+
 std::string mpp_refusal(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side,
                         int64_t paid_on_the_map)
 {
@@ -638,9 +770,12 @@ std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::
     using namespace own_side_turn_checks;
     if (before.unit_map.width() != after.unit_map.width() || before.unit_map.height() != after.unit_map.height())
         return "the map is not the one the turn began on";
+    if (std::string refusal = tables_refusal(before, after, side); !refusal.empty()) return refusal;
+    const ResourceUpgrades resources = resource_upgrades(before, after, side);
+    if (!resources.refusal.empty()) return resources.refusal;
     const Trace trace = trace_records(before, records);
     // New commanders and upgrades of the side's units on the map.
-    int64_t paid_on_the_map = 0;
+    int64_t paid_on_the_map = resources.paid;
     for (int32_t x = 0; x < after.unit_map.width(); ++x)
         for (int32_t y = 0; y < after.unit_map.height(); ++y) {
             const Unit* unit = after.unit_map.item(x, y).get();

@@ -34,6 +34,17 @@ public:
         return total;
     }
 
+    // What raising a resource of the kind one level costs: its entry follows the unit types' in the upgrade
+    // list, and no level is free.
+    int resource_level_price(int resource_id) const
+    {
+        const int position = resource_id + 19;
+        const int price = upgrade_list.valid_index(position) && upgrade_list.i_th(position).valid_index(1)
+                              ? upgrade_list.i_th(position).item(1)
+                              : 0;
+        return price == 0 ? 1 : price;
+    }
+
     QVK_STORED_CLASS(Research)
 };
 

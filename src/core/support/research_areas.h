@@ -24,6 +24,8 @@ struct ResearchConstants {
     static constexpr int production_technology = 16;
     static constexpr int industrial_technology = 17;
     static constexpr int highest_area = industrial_technology;
+    // The highest level research reaches in an area.
+    static constexpr int highest_level = 5;
 };
 
 } // namespace qvk

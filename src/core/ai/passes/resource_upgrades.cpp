@@ -43,7 +43,7 @@ void animate_upgrades_of_resources(Game& rules, PassView& view)
                     view.pass_upgrade_shown(p, true);
                 }
                 // The owner's research prices the step, the holder pays.
-                const int32_t cost = owner.research->upgrade_list.i_th(resource->id + 19).item(1);
+                const int32_t cost = owner.research->resource_level_price(resource->id);
                 resource->set_resource_level(resource->resource_level() + 1);
                 Country& holder = checked_country(campaign, tile->control_id);
                 holder.set_mpp(holder.mpp - cost);

@@ -196,9 +196,7 @@ bool ResourceCalculations::upgradeable_resource(const Resource& resource, const 
         const Country& owner = country(tile.country_id);
         const bool below =
             resource.level < controller.research->level_array.item(ResearchConstants::anti_aircraft_radar);
-        int32_t cost = owner.research->upgrade_list.i_th(19 + resource.id).item(1);
-        if (cost == 0) cost = 1;
-        return below && cost <= controller.mpp;
+        return below && owner.research->resource_level_price(resource.id) <= controller.mpp;
     });
 }
 

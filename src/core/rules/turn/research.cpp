@@ -15,12 +15,6 @@
 
 namespace qvk {
 
-namespace {
-
-constexpr int32_t highest_research_level = 5;
-
-} // namespace
-
 void handle_research_development_levels(Game& game, TurnView& view)
 {
     guarded_engine("handle_research_development_levels", [&] {
@@ -46,7 +40,7 @@ void handle_research_development_levels(Game& game, TurnView& view)
                 // Behind the best enemy, its level itself is the bonus; intelligence adds to every area.
                 const int32_t normalization = (highest.item(area) > own ? highest.item(area) : 0) + intelligence;
                 const int32_t roll = game.random_integer(0, 100); // drawn for every area, whatever follows
-                const bool below_top = own < highest_research_level;
+                const bool below_top = own < ResearchConstants::highest_level;
                 const int32_t chance =
                     below_top ? (research.progression_array.item(own + 1) + normalization) * chits : 0;
                 write("Current Level(" + n(area) + "):\t" + n(own) + "  Chits:  " + n(chits) +

@@ -157,13 +157,8 @@ Country& UpgradeDialog::paying_country() const
 int32_t UpgradeDialog::price() const
 {
     if (unit) return unit->cost - original_cost;
-    const LinkedList<Array<int>>& upgrades =
-        DialogHost(*main_window).country_record(tile->country_id).research->upgrade_list;
-    const int32_t position = resource->id + 19;
-    int32_t per_level =
-        upgrades.valid_index(position) && upgrades.i_th(position).valid_index(1) ? upgrades.i_th(position).item(1) : 0;
-    if (per_level == 0) per_level = 1;
-    return per_level * (level(1) - initial_level[0]);
+    const Research& owner = *DialogHost(*main_window).country_record(tile->country_id).research;
+    return owner.resource_level_price(resource->id) * (level(1) - initial_level[0]);
 }
 
 bool UpgradeDialog::changed() const
