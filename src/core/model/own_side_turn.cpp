@@ -505,8 +505,6 @@ const Unit& carried(const Unit& unit)
     return transport && transport->unit ? *transport->unit : unit;
 }
 
-int level_of(const Unit& unit, int32_t k) { return k == 1 ? unit.level_1 : k == 2 ? unit.level_2 : unit.level_3; }
-
 // The first of the unit's combat values and its price that is not `due`'s, as "combat value sa 9.5 (4.5 due)"
 // or "price 120 (110 due)"; empty when all are due.
 std::string undue_value(const Unit& has, const Unit& due)
@@ -546,10 +544,10 @@ Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& un
     bool raised = false;
     for (int32_t k = 1; k <= 3; ++k) {
         // An upgrade raises levels; nothing lowers one.
-        if (level_of(is, k) < level_of(then, k))
-            return {unit_text(unit, p) + " has level " + std::to_string(k) + " at " + std::to_string(level_of(is, k)) +
-                    ", below the " + std::to_string(level_of(then, k)) + " it had"};
-        raised = raised || level_of(is, k) > level_of(then, k);
+        if (is.level(k) < then.level(k))
+            return {unit_text(unit, p) + " has level " + std::to_string(k) + " at " + std::to_string(is.level(k)) +
+                    ", below the " + std::to_string(then.level(k)) + " it had"};
+        raised = raised || is.level(k) > then.level(k);
     }
     if (!raised) {
         // No rule of the turn changes a unit's values or price but a level raised.
@@ -562,13 +560,13 @@ Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& un
         return {unit_text(unit, p) + " has levels its country's records do not price"};
     const int32_t research_countries[] = {research_country_id(before, then), research_country_id(after, is)};
     for (int32_t k = 1; k <= 3; ++k) {
-        int most = level_of(then, k);
+        int most = then.level(k);
         if (const ResearchSlot* slot = unit_research_slot(is.id, k))
             for (const int32_t id : research_countries)
                 if (const Country* country = country_at(before, id); country && country->research)
                     most = std::max(most, country->research->level_array.item(slot->area));
-        if (level_of(is, k) > most)
-            return {unit_text(unit, p) + " has level " + std::to_string(k) + " at " + std::to_string(level_of(is, k)) +
+        if (is.level(k) > most)
+            return {unit_text(unit, p) + " has level " + std::to_string(k) + " at " + std::to_string(is.level(k)) +
                     ", above the " + std::to_string(most) + " its research reached"};
     }
     const int32_t base_cost = own->unit_build_info->cost_array.item(is.id);
@@ -580,7 +578,7 @@ Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& un
     // those of the new levels.
     int64_t least = 0;
     for (int32_t k = 1; k <= 3; ++k)
-        least += int64_t(level_of(is, k) - level_of(then, k)) *
+        least += int64_t(is.level(k) - then.level(k)) *
                  unit_level_price(base_cost, own_research.upgrade_list.i_th(is.id).item(k), own_research.relative_cost);
     std::string undue = "levels no research country prices";
     for (const int32_t id : research_countries) {

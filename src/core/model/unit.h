@@ -35,6 +35,9 @@ public:
     float experience = 0.0f;
     float morale = 0.0f;
 
+    // Level `k` of the three research levels (1 to 3).
+    int level(int32_t k) const { return k == 1 ? level_1 : k == 2 ? level_2 : level_3; }
+
     void set_index(int value) { index = value; }
     void set_name(const std::string& value) { name = value; }
     void set_strength(int value) { strength = value; }

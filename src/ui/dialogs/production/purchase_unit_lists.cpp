@@ -246,7 +246,7 @@ bool PurchaseUnitDialog::arrow_may_step(int32_t arrow, bool up) const
         if (count <= max_names_listable) return false;
         return up ? name_list_offset >= max_names_listable : name_list_offset / max_names_listable + 1 < name_pages();
     }
-    const int32_t level = arrow == 1 ? unit->level_1 : arrow == 2 ? unit->level_2 : unit->level_3;
+    const int32_t level = unit->level(arrow);
     // A level at its lowest allowed value cannot go down: the press is refused, as at the top.
     return up ? level < max_level[arrow] : level > initial_level[arrow];
 }
@@ -268,7 +268,7 @@ void PurchaseUnitDialog::draw_arrows_to_screen()
     guarded("draw_arrows_to_screen", [&] {
         if (!unit || !client_dc) return;
         for (int32_t level = 1; level <= 3; ++level) {
-            const int32_t l = level == 1 ? unit->level_1 : level == 2 ? unit->level_2 : unit->level_3;
+            const int32_t l = unit->level(level);
             const int32_t m = max_level[level], i = initial_level[level];
             if (l < i || l > m) continue;
             arrows.draw_pair(*client_dc, level_arrows_rectangle(level), l == m && l != i, l == i && l != m);

@@ -107,7 +107,7 @@ void UpgradeDialog::take_initial_values()
 
 int32_t UpgradeDialog::level(int32_t k) const
 {
-    if (unit) return k == 1 ? unit->level_1 : k == 2 ? unit->level_2 : unit->level_3;
+    if (unit) return unit->level(k);
     return k == 1 ? resource->resource_level() : 0;
 }
 
