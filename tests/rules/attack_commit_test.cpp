@@ -1,6 +1,7 @@
 // The writes of an attack around the combat itself, on the small campaign without a window.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -49,10 +50,11 @@ TEST_F(AttackCommit, AnAttackFromWhereTheUnitStandsCostsAStrikeAndTheAttacksMove
         int points_left, strikes_left;
     };
     const Case cases[] = {
-        {U::corps, 6, 2, 2, 1},      {U::corps, 3, 1, 0, 0}, // never below none
-        {U::tank_group, 4, 3, 0, 2}, {U::corps, 6, 0, 2, 0}, // no strike left stays none
-        {U::artillery, 6, 2, 0, 1},                          // fires from where it stands: all its points
-        {U::anti_air, 2, 1, 0, 0},   {U::strategic_bombers, 5, 2, 0, 1},
+        {U::corps, 6, 2, 2, 1},         {U::corps, 3, 1, 0, 0}, // never below none
+        {U::tank_group, 4, 3, 0, 2},    {U::corps, 6, 0, 2, 0}, // no strike left stays none
+        {U::artillery, 6, 2, 0, 1},                             // fires from where it stands: all its points
+        {U::anti_air, 2, 1, 0, 0},      {U::strategic_bombers, 5, 2, 0, 1},
+        {U::corps, INT32_MIN, 2, 0, 1}, // the fewest points a saved game may hold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()

@@ -3,6 +3,7 @@
 // honours, the overrun fortress) and shows its steps in their order; the computer's attack shows nothing.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -291,6 +292,40 @@ TEST(UnitCombat, AnAttackFromATileWithoutAUnitFailsAndChangesNothing)
     EXPECT_THROW(commit_unit_combat(*board.game, {4, 2}, {5, 2}, {}, board.view), Failure);
     EXPECT_TRUE(board.view.shown.empty());
     EXPECT_EQ(board.at(5, 2)->strength, 10);
+}
+
+// Strategic bombers over a defended German city (value 20 a point, Germany holding 50 MPP) where a saved game
+// holds the extremes of 32 bits: the MPP lost is worked out in 64 bits, never more than Germany held and nothing
+// for a city that rose, and a bombardment chance beyond what 32 bits hold makes the follow-up certain.
+TEST(UnitCombat, BombersOverACityAtTheEndsOf32BitsChargeAtMostTheMppHeld)
+{
+    const struct {
+        const char* what;
+        int city_strength, initial_bombardment, increment;
+        int mpp_left;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"a city of the greatest strength bombed to nothing", INT32_MAX, 0, 0, 0, {"0 4,2>6,2 9/0", "0 ->- 0/0"}},
+        {"a city of the lowest strength raised to nothing", INT32_MIN, 0, 0, 50, {"0 4,2>6,2 9/0", "0 ->- 0/0"}},
+        {"the greatest chance of a follow-up", 8, INT32_MAX, INT32_MAX, 0, {"0 4,2>6,2 9/0", "0 ->- 9/0 with unit"}},
+    };
+    for (const auto& c : cases) {
+        Board b;
+        b.game->options->network = true;
+        place_unit(*b.campaign, 4, 2, C::uk, U::strategic_bombers)->level_1 = INT32_MAX;
+        place_unit(*b.campaign, 6, 2, C::germany, U::corps);
+        place_resource(*b.campaign, 6, 2, R::city, TypeIdConstants::land, c.city_strength);
+        b.campaign->resource_list.i_th(R::city + 1)->value = 20;
+        b.country(C::germany).mpp = 50;
+        b.country(C::uk).research->initial_bombardment = c.initial_bombardment;
+        b.country(C::uk).research->increment_array.put(c.increment, 3);
+        b.view.after = {9, 0};
+        commit_unit_combat(*b.game, {4, 2}, {6, 2}, {}, b.view);
+        EXPECT_EQ(b.country(C::germany).mpp, c.mpp_left) << c.what;
+        std::vector<std::string> records;
+        for (const auto& r : b.view.records) records.push_back(record_text(*r));
+        EXPECT_EQ(records, c.records) << c.what;
+    }
 }
 
 } // namespace combat_commit_test

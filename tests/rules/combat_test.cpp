@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "model/fortification.h"
 #include "rules/supply_map_fixture.h"
@@ -55,6 +59,19 @@ struct CombatMap {
         map.campaign->unit_map.put(defender, 6, 2);
     }
     void set_combat_value(int item, float value) { map.campaign->combat_list.put_i_th(value, item); }
+    // A German town of the strength in the defender's place.
+    void city(int strength)
+    {
+        map.campaign->unit_map.put(nullptr, 4, 2);
+        map.control(4, 2, C::germany);
+        map.city(4, 2, strength);
+    }
+    // The strength of the unit on the defender's cell, or of the town there.
+    int target_strength() const
+    {
+        if (const auto& unit = map.campaign->unit_map.item(4, 2)) return unit->strength;
+        return map.campaign->resource_map.item(4, 2)->resource_strength();
+    }
     LandUnit& land(const std::shared_ptr<Unit>& unit) { return dynamic_cast<LandUnit&>(*unit); }
 };
 
@@ -250,6 +267,122 @@ TEST(ExtremeCombatValues, AnAttackWithOrAgainstAUnitAtThe32BitCeilingIsSound)
         game->calculate_and_update_actual_combat_losses_and_values(from, to, false, true, false);
         EXPECT_EQ(combat.attacker->strength, c.attacker_left) << c.name;
         EXPECT_EQ(combat.defender->strength, c.defender_left) << c.name;
+    }
+}
+
+// A saved game may hold any 32-bit number or real in a unit, a town, an HQ or the combat rules. An attack under
+// each extreme is worked out without overflow: each side keeps between nothing and what it had, entrenchment
+// and supply stay within 32 bits, and the computer's scores stay within the sums of their estimates (each
+// estimate at most a quarter of what 32 bits hold).
+TEST(ExtremeStoredValues, AnAttackKeepsEachSideBetweenNothingAndWhatItHad)
+{
+    constexpr int32_t ceiling = INT32_MAX / 4; // of a loss estimate or spread, far above any strength
+    constexpr int64_t most_loss = ceiling + 1; // a transport's estimate adds its one point
+    const struct {
+        const char* name;
+        std::function<void(CombatMap&)> set_up;
+        std::optional<int> attacker_left, target_left; // none: a spread draws it
+        std::function<void(CombatMap&)> check = [](CombatMap&) {};
+    } cases[] = {
+        {"a town of the greatest strength", [](CombatMap& c) { c.city(INT32_MAX); }, 10, INT32_MAX},
+        {"a town of the lowest strength falls", [](CombatMap& c) { c.city(INT32_MIN); }, 10, 0},
+        {"an attacker of the lowest strength", [](CombatMap& c) { c.attacker->strength = INT32_MIN; }, 0, 10},
+        {"a defender of the lowest strength", [](CombatMap& c) { c.defender->strength = INT32_MIN; }, 10, 0},
+        {"spreads of the lowest value",
+         [](CombatMap& c) {
+             c.set_combat_value(13, -float(INT32_MAX));
+             c.set_combat_value(14, -float(INT32_MAX));
+         },
+         std::nullopt, std::nullopt},
+        {"spreads that are not numbers",
+         [](CombatMap& c) {
+             c.set_combat_value(13, std::nanf(""));
+             c.set_combat_value(14, std::nanf(""));
+         },
+         4, 1},
+        {"an attack that takes the lowest entrenchment away",
+         [](CombatMap& c) { c.attacker->combat_target_info->de = INT32_MIN; }, 4, 1,
+         [](CombatMap& c) { EXPECT_EQ(c.land(c.defender).entrenchment, INT32_MAX); }},
+        {"the lowest entrenchment of the strongest defender",
+         [](CombatMap& c) {
+             c.defender->strength = INT32_MAX;
+             c.land(c.defender).entrenchment = INT32_MIN;
+             c.attacker->combat_target_info->de = 1;
+         },
+         0, INT32_MAX - ceiling, [](CombatMap& c) { EXPECT_EQ(c.land(c.defender).entrenchment, 0); }},
+        {"an HQ of the greatest rating leads the attacker",
+         [](CombatMap& c) {
+             auto hq = c.map.hq(0, 0);
+             hq->strength = 10;
+             hq->hq_rating = INT32_MAX;
+             hq->attached_unit_list.extend(fixtures::position(2, 2));
+         },
+         4, 0},
+        {"ships of the greatest supply spend none of it",
+         [](CombatMap& c) {
+             c.attacker = c.map.unit(2, 2, U::cruiser, C::uk, INT32_MAX);
+             c.defender = c.map.unit(4, 2, U::cruiser, C::germany, INT32_MAX);
+             for (const auto& ship : {c.attacker, c.defender}) {
+                 ship->strength = 10;
+                 ship->combat_target_info->tt = TargetTypeConstants::naval;
+             }
+         },
+         10, 10,
+         [](CombatMap& c) {
+             EXPECT_EQ(c.attacker->supply, INT32_MAX);
+             EXPECT_EQ(c.defender->supply, INT32_MAX);
+         }},
+    };
+    for (const auto& c : cases) {
+        CombatMap combat;
+        c.set_up(combat);
+        auto game = combat.map.game();
+        const MapPosition from(2, 2), to(4, 2);
+        const int64_t attacker_had = combat.attacker->strength;
+        const int64_t target_had = combat.target_strength();
+        const int64_t score = game->calcluate_defender_minus_attacker_attack_value(from, to, false, true);
+        const int64_t counter = game->calcluate_return_fire_value(from, to, false, true);
+        EXPECT_LE(std::abs(score), 3 * most_loss) << c.name;
+        EXPECT_LE(std::abs(counter), 2 * most_loss) << c.name;
+        game->calculate_and_update_actual_combat_losses_and_values(from, to, false, true, false);
+        for (const auto& [side, had, left, expected] :
+             {std::tuple{"attacker", attacker_had, int64_t(combat.attacker->strength), c.attacker_left},
+              std::tuple{"target", target_had, int64_t(combat.target_strength()), c.target_left}}) {
+            EXPECT_GE(left, 0) << c.name << ": " << side;
+            EXPECT_LE(left, std::max<int64_t>(had, 0)) << c.name << ": " << side;
+            if (expected) {
+                EXPECT_EQ(left, *expected) << c.name << ": " << side;
+            }
+        }
+        c.check(combat);
+    }
+}
+
+// The chance of a dive sums research values and levels that a saved game may give any 32-bit value.
+TEST(ExtremeStoredValues, ADiveChanceOfResearchAtTheEndsOf32BitsIsCertainOrNone)
+{
+    const struct {
+        int initial_dive, own_increment, hunter_increment;
+        bool dives;
+    } cases[] = {
+        {INT32_MAX, 1, 0, true},
+        {INT32_MIN, -1, 0, false},
+        {0, INT32_MAX, INT32_MIN, true},
+        {0, INT32_MIN, INT32_MAX, false},
+    };
+    for (const auto& c : cases) {
+        CombatMap combat;
+        auto sub = combat.map.unit(6, 2, U::sub, C::germany);
+        sub->level_1 = INT32_MAX;
+        combat.map.country(C::germany).research->initial_dive = c.initial_dive;
+        combat.map.country(C::germany).research->increment_array.put(c.own_increment, ResearchConstants::advanced_subs);
+        auto destroyer = combat.map.unit(8, 2, U::destroyer, C::uk);
+        destroyer->level_2 = INT32_MAX;
+        combat.map.country(C::uk).research->increment_array.put(c.hunter_increment, ResearchConstants::advanced_subs);
+        auto game = combat.map.game();
+        int dives = 0;
+        for (int i = 0; i < 20; ++i) dives += game->submarine_dives_from_attack(*destroyer, *sub);
+        EXPECT_EQ(dives, c.dives ? 20 : 0) << c.initial_dive << " " << c.own_increment;
     }
 }
 

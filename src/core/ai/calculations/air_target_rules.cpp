@@ -181,7 +181,7 @@ int32_t TargetRules::weakest_strike_beside_friends(const Candidates& candidates)
         const UnitOffItsTile lift = lift_off_resource(cell);
         const int32_t v = value(cell, false);
         const int32_t kept_strength = kept(attacker_losses(cell, false));
-        const int32_t remaining = defender.strength - defender_losses(cell, false);
+        const int32_t remaining = strength_less_loss(defender.strength, defender_losses(cell, false));
         const bool destroyed = remaining < 1;
         if (!(remaining < best || destroyed)) continue;
         if (!((odds(v, 0, 1) && kept_strength > 4) || (destroyed && kept_strength > 2))) continue;
@@ -195,8 +195,8 @@ int32_t TargetRules::weakest_strike_beside_friends(const Candidates& candidates)
 int32_t TargetRules::remaining_after_strike(const Cell& cell) const
 {
     const int32_t loss = defender_losses(cell, false);
-    if (resource_striker() && cell.resource) return cell.resource->strength - loss;
-    return cell.defender->strength - loss;
+    if (resource_striker() && cell.resource) return strength_less_loss(cell.resource->strength, loss);
+    return strength_less_loss(cell.defender->strength, loss);
 }
 
 } // namespace qvk

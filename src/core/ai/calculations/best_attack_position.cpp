@@ -148,7 +148,7 @@ std::shared_ptr<MapEdge> AiCombatCalculations::calculate_best_attack_position(co
             const Unit* defender = c.unit_map.item(target.x, target.y).get();
             const int32_t strength =
                 defender ? defender->strength : c.resource_map.item(target.x, target.y)->resource_strength();
-            return strength - calculate_estimated_defender_losses(tile, target, false, moved, false);
+            return strength_less_loss(strength, calculate_estimated_defender_losses(tile, target, false, moved, false));
         };
         auto distance_to_goal = [&](const MapPosition& tile, const Unit* defender) {
             if (defender && land && defender->type_id == T::land)

@@ -25,8 +25,8 @@ int32_t TargetRules::choose_land_target(const PositionValueList& list)
         // A unit the attack destroys at a fair exchange; the last one wins.
         chosen = last_accepted(candidates, 10, [&](const Cell& cell) {
             if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) return false;
-            return destroyed_at_fair_exchange(cell, cell.defender->strength - defender_losses(cell, attacker_moved), 2,
-                                              3);
+            return destroyed_at_fair_exchange(
+                cell, strength_less_loss(cell.defender->strength, defender_losses(cell, attacker_moved)), 2, 3);
         });
     }
     if (!chosen) {
@@ -57,7 +57,7 @@ int32_t TargetRules::plan_attack_by_land(const Candidates& candidates, int32_t m
         if (spare_fortresses && cell.resource_of_kind(R::fortress)) continue;
         if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) continue;
         const int32_t losses = defender_losses(cell, attacker_moved);
-        const bool destroyed = cell.defender->strength - losses < 1;
+        const bool destroyed = strength_less_loss(cell.defender->strength, losses) < 1;
         if (!destroyed && losses < 1) continue;
         if (!destroyed && !plan_goal(plan_a, cell.position) && (plan_b == plan_a || !plan_goal(plan_b, cell.position)))
             continue;
@@ -87,7 +87,7 @@ int32_t TargetRules::weakest_by_land(const Candidates& candidates)
         if (!cell.defender) continue;
         if (!enemy_unit(cell) || !land_target_kind(cell) || !defender_at_war(cell) || !visible(cell)) continue;
         const int32_t losses = defender_losses(cell, attacker_moved);
-        const int32_t remaining = cell.defender->strength - losses;
+        const int32_t remaining = strength_less_loss(cell.defender->strength, losses);
         const bool destroyed = remaining < 1;
         if (!(remaining < best || destroyed) || (!destroyed && losses < 1)) continue;
         const int32_t v = value(cell, attacker_moved);
@@ -116,7 +116,7 @@ int32_t TargetRules::weakest_by_land(const Candidates& candidates)
 bool TargetRules::hurts(const Cell& cell) const
 {
     const int32_t losses = defender_losses(cell, attacker_moved);
-    return losses >= 1 || cell.defender->strength - losses < 1;
+    return losses >= 1 || strength_less_loss(cell.defender->strength, losses) < 1;
 }
 
 } // namespace qvk

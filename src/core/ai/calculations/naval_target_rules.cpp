@@ -119,7 +119,7 @@ int32_t TargetRules::weakest_by_sea(const Candidates& candidates)
                 shore_chosen = false;
             }
         }
-        const int32_t remaining = cell.defender->strength - defender_losses(cell, attacker_moved);
+        const int32_t remaining = strength_less_loss(cell.defender->strength, defender_losses(cell, attacker_moved));
         const bool destroyed = remaining < 1;
         if (!(remaining < best || destroyed)) continue;
         const int32_t v = value(cell, attacker_moved);

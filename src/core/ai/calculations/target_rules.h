@@ -93,7 +93,7 @@ private:
     int32_t defender_losses(const Cell& cell, bool moved) const;
     int32_t return_fire(const Cell& cell, bool moved) const;
     // The strength the attacker keeps after losing the estimate.
-    int32_t kept(int32_t attacker_loss) const { return attacker.strength - attacker_loss; }
+    int32_t kept(int32_t attacker_loss) const { return strength_less_loss(attacker.strength, attacker_loss); }
     int32_t draw(int32_t low, int32_t high) const;
 
     // ---- land rules ----

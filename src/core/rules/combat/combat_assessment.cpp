@@ -109,8 +109,8 @@ int32_t CombatCalculations::calcluate_return_fire_value(const MapPosition& attac
         const int32_t defender_first = calculate_estimated_defender_losses(attacker_position, defender_position,
                                                                            enemy_contact, no_land_bonus, false);
         WhatIf what_if(*this);
-        what_if.set_strength(*attacker, std::max(attacker->strength - attacker_first, 0));
-        what_if.set_strength(*defender, std::max(defender->strength - defender_first, 0));
+        what_if.set_strength(*attacker, std::max(strength_less_loss(attacker->strength, attacker_first), 0));
+        what_if.set_strength(*defender, std::max(strength_less_loss(defender->strength, defender_first), 0));
         const int32_t attacker_total = attacker_first + calculate_estimated_defender_losses(
                                                             defender_position, attacker_position, false, false, false);
         const int32_t defender_total =

@@ -5,6 +5,9 @@
 // combat share one computation. A unit is destroyed when its strength is 0 or less.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +15,21 @@
 #include "rules/resources/military_and_country_calculations.h"
 
 namespace qvk {
+
+// A loss, estimated or spread, is held within a quarter of what 32 bits hold, far above any strength: a saved
+// game may hold any 32-bit number or real, and the sums of the resolution and of the computer's scores stay
+// within 32 bits.
+inline constexpr int32_t loss_ceiling = INT32_MAX / 4;
+
+// x held within -ceiling to ceiling; a real that is not a number, as a stored one may be, counts as 0.
+inline double held_within(double x, double ceiling) { return std::isnan(x) ? 0.0 : std::clamp(x, -ceiling, ceiling); }
+
+// The strength a loss leaves, below 0 where the loss is the greater: worked out in 64 bits and held within 32,
+// as a saved game may hold any strength.
+inline int32_t strength_less_loss(int32_t strength, int32_t loss)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(strength) - loss, INT32_MIN, INT32_MAX));
+}
 
 class CombatCalculations : public MilitaryAndCountryCalculations {
 public:

@@ -1,5 +1,6 @@
 // One attack resolved with the game's random sequence, and the dive of an attacked submarine.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "model/land_unit.h"
@@ -38,14 +39,15 @@ bool CombatCalculations::submarine_dives_from_attack(const Unit& attacker, const
     return guarded_engine("submarine_dives_from_attack", [&] {
         const Research* own = country(submarine.country_id).research.get();
         if (!own) throw Failure("The submarine's country has no research.");
-        int32_t chance =
-            own->initial_dive + own->increment_array.item(ResearchConstants::advanced_subs) * submarine.level_1;
+        // In double precision, which holds every sum of 32-bit research values and levels a saved game may hold.
+        double chance =
+            own->initial_dive + double(own->increment_array.item(ResearchConstants::advanced_subs)) * submarine.level_1;
         if (one_of(attacker.id, {UnitId::battleship, UnitId::cruiser, UnitId::destroyer, UnitId::carrier})) {
             const Research* hunter = country(attacker.country_id).research.get();
             if (!hunter) throw Failure("The attacker's country has no research.");
-            chance -= hunter->increment_array.item(ResearchConstants::advanced_subs) * attacker.level_2;
+            chance -= double(hunter->increment_array.item(ResearchConstants::advanced_subs)) * attacker.level_2;
         }
-        return random_boolean(std::max(chance, 0));
+        return random_boolean(int32_t(std::clamp(chance, 0.0, double(INT32_MAX))));
     });
 }
 
@@ -66,7 +68,7 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
         const CombatTargetStruct& values = *attacker->combat_target_info;
         auto roll = [&] { return random_integer(1, 100); };
         auto spread = [&](int32_t item) {
-            const int32_t v = int32_t(std::floor(combat_value(item)));
+            const int32_t v = int32_t(std::floor(held_within(combat_value(item), loss_ceiling)));
             return random_integer(-v, v);
         };
 
@@ -116,13 +118,15 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
         }
 
         // Strengths; a surviving land defender loses morale and entrenchment to the attack.
-        attacker->set_strength(std::max(attacker->strength - attacker_loss, 0));
+        attacker->set_strength(std::max(strength_less_loss(attacker->strength, attacker_loss), 0));
+        const int32_t defender_left =
+            strength_less_loss(defender ? defender->strength : resource->resource_strength(), defender_loss);
         if (!defender) {
-            resource->set_resource_strength(std::max(resource->resource_strength() - defender_loss, 0));
-        } else if (defender->strength - defender_loss <= 0) {
+            resource->set_resource_strength(std::max(defender_left, 0));
+        } else if (defender_left <= 0) {
             defender->set_strength(0);
         } else {
-            defender->set_strength(defender->strength - defender_loss);
+            defender->set_strength(defender_left);
             auto* land = dynamic_cast<LandUnit*>(defender);
             if (land && has_unit(attacker_position)) {
                 if (values.dm != 0) {
@@ -130,7 +134,8 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
                         land->morale - float(attacker->strength) * (float(values.dm) * land->morale / 100.0f) / 10.0f;
                     if (morale < land->morale) land->set_morale(morale);
                 }
-                land->set_entrenchment(std::max(land->entrenchment - values.de, 0));
+                land->set_entrenchment(
+                    int32_t(std::clamp<int64_t>(int64_t(land->entrenchment) - values.de, 0, INT32_MAX)));
             }
         }
 
@@ -157,10 +162,10 @@ void CombatCalculations::calculate_and_update_actual_combat_losses_and_values(co
         const float attacker_cost = combat_value(item::naval_attacker_supply);
         if (!destroyed(*attacker) && attacker->type_id == Surface::water &&
             float(attacker->supply) - attacker_cost >= 0.0f)
-            attacker->set_supply(rounded(float(attacker->supply) - attacker_cost));
+            attacker->set_supply(rounded(held_within(float(attacker->supply) - attacker_cost, INT32_MAX)));
         const float defender_cost = combat_value(item::naval_defender_supply);
         if (defender && defender->type_id == Surface::water && float(defender->supply) - defender_cost >= 0.0f)
-            defender->set_supply(rounded(float(defender->supply) - defender_cost));
+            defender->set_supply(rounded(held_within(float(defender->supply) - defender_cost, INT32_MAX)));
 
         // Experience, up to the ceiling; gains spread over the attacker's strikes.
         const float ceiling = combat_value(item::experience_ceiling);

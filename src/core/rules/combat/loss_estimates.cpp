@@ -1,6 +1,4 @@
 // The two loss estimates: what an attack is expected to cost the attacker and the target, without chance.
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -30,13 +28,8 @@ using Surface = TypeIdConstants;
 constexpr int32_t computer_bonus_item = 17; // combat_list: percent of the computer's readiness bonus and reduction
 constexpr int32_t land_bonus_item = 18;     // percent added to the readiness of an unmoved land attacker
 
-// A loss rounded and held within a quarter of what 32 bits hold, far above any strength: a campaign may give
-// combat values up to what 32 bits hold, and the computer's scores add and subtract up to four losses.
-int32_t rounded_loss(double loss)
-{
-    constexpr double ceiling = INT32_MAX / 4;
-    return rounded(std::clamp(loss, -ceiling, ceiling));
-}
+// A loss rounded and held within the ceiling of losses: the computer's scores add and subtract up to four.
+int32_t rounded_loss(double loss) { return rounded(held_within(loss, loss_ceiling)); }
 
 std::string real_text(float value)
 {
@@ -164,7 +157,7 @@ int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPositio
         if (computer_attack) attacker_ready = (combat_value(computer_bonus_item) / 100.0f + 1.0f) * attacker_ready;
 
         const float defender_ready = defender ? calculate_unit_readiness(*defender, defender_position) / 10.0f
-                                              : float(double(3 * resource->resource_strength()) * 0.03333333333333333);
+                                              : float(3.0 * resource->resource_strength() * 0.03333333333333333);
         const float defence = return_fire_value(*attacker, defender, resource, tile);
         defender_type_value = real_text(defence);
 
@@ -173,9 +166,11 @@ int32_t CombatCalculations::calculate_estimated_attacker_losses(const MapPositio
         if (computer_attack && defender) {
             const int defender_class = values_of(*defender).target_type();
             if (const Terrain* terrain = campaign->terrain_map.item(attacker_position.x, attacker_position.y).get())
-                own_cover = float(terrain_bonus(terrain->id + 2, defender_class).value_or(int32_t(own_cover)));
+                if (const std::optional<int32_t> cover = terrain_bonus(terrain->id + 2, defender_class))
+                    own_cover = float(*cover);
             if (const Resource* own = campaign->resource_map.item(attacker_position.x, attacker_position.y).get())
-                own_cover = float(terrain_bonus(own->id + 12, defender_class).value_or(int32_t(own_cover)));
+                if (const std::optional<int32_t> cover = terrain_bonus(own->id + 12, defender_class))
+                    own_cover = float(*cover);
         }
 
         const float attacker_experience = combat_experience(*attacker);
@@ -236,12 +231,15 @@ int32_t CombatCalculations::calculate_estimated_defender_losses(const MapPositio
         float defence;
         float bonus = 0.0f;
         if (!defender) {
-            defence = float(resource->resource_strength() * 3) * (1.0f / 30.0f);
+            defence = float(3.0 * resource->resource_strength()) * (1.0f / 30.0f);
         } else {
             defence = calculate_unit_readiness(*defender, defender_position) / 10.0f;
             if (const Terrain* terrain = campaign->terrain_map.item(defender_position.x, defender_position.y).get())
-                bonus = float(terrain_bonus(terrain->id + 2, attacker_class).value_or(int32_t(bonus)));
-            if (resource) bonus = float(terrain_bonus(resource->id + 12, attacker_class).value_or(int32_t(bonus)));
+                if (const std::optional<int32_t> cover = terrain_bonus(terrain->id + 2, attacker_class))
+                    bonus = float(*cover);
+            if (resource)
+                if (const std::optional<int32_t> cover = terrain_bonus(resource->id + 12, attacker_class))
+                    bonus = float(*cover);
             if (dynamic_cast<const LandUnit*>(defender)) {
                 // Without supply, or shut in a town with no free cell and no friend beside it, no cover.
                 const bool town =

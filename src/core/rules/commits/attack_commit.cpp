@@ -1,6 +1,7 @@
 #include "rules/commits/attack_commit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/campaign.h"
@@ -22,10 +23,12 @@ namespace qvk {
 
 void pay_for_attack_from_where_it_stands(Game& game, Unit& attacker)
 {
+    // The attack's cost is taken in 64 bits: a saved game may hold any number of points.
     if (unit_kinds::fires_from_where_it_stands(attacker.id))
         attacker.set_action_points(0);
     else
-        attacker.set_action_points(std::max(0, attacker.action_points - game.campaign->movement_cost_list.i_th(12)));
+        attacker.set_action_points(int32_t(
+            std::max<int64_t>(0, int64_t(attacker.action_points) - game.campaign->movement_cost_list.i_th(12))));
     attacker.set_strikes(attacker.strikes < 2 ? 0 : attacker.strikes - 1);
 }
 

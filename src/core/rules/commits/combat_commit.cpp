@@ -1,6 +1,8 @@
 // One attack and what it changes on the map, told to the attacking side's view step by step.
 #include "rules/commits/combat_commit.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "model/campaign.h"
@@ -183,13 +185,15 @@ void UnitCombat::run()
             view.combat_screen();
         }
         const Country& attacker_country = country_record(a->country_id);
-        int32_t chance = 0;
+        // In double precision, which holds every sum of 32-bit research values and levels a saved game may hold.
+        double chance = 0.0;
         if (attacker_country.research) {
             const Research& research = *attacker_country.research;
-            chance = research.initial_bombardment +
-                     (research.increment_array.valid_index(3) ? research.increment_array.item(3) : 0) * a->level_1;
+            chance =
+                research.initial_bombardment +
+                double(research.increment_array.valid_index(3) ? research.increment_array.item(3) : 0) * a->level_1;
         }
-        if (!game.random_boolean(chance)) {
+        if (!game.random_boolean(int32_t(std::clamp(chance, double(INT32_MIN), double(INT32_MAX))))) {
             record(nullptr, nullptr, 0, 0, ReplayAction::attack, nullptr);
         } else {
             if (shown) {
@@ -343,7 +347,8 @@ void UnitCombat::charge_bombing_loss(int32_t strength_r0)
     int32_t value = 0;
     if (c.resource_list.valid_index(r->id + 1) && c.resource_list.i_th(r->id + 1))
         value = c.resource_list.i_th(r->id + 1)->value;
-    int32_t loss = (strength_r0 - r->strength) * value;
+    // In 64 bits, which hold every product of a 32-bit strength and value that a saved game may hold.
+    int64_t loss = (int64_t(strength_r0) - r->strength) * value;
     Country& holder = *c.country_array.item(t.control_id);
     if (holder.mpp - loss < 0) loss = holder.mpp;
     if (loss <= 0) return;
@@ -356,7 +361,7 @@ void UnitCombat::charge_bombing_loss(int32_t strength_r0)
         view.combat_splash(2000, message, t.control_id);
         view.combat_screen();
     }
-    holder.set_mpp(holder.mpp - loss);
+    holder.set_mpp(holder.mpp - int32_t(loss));
     view.combat_mpp_shown();
 }
 

@@ -26,7 +26,7 @@ int32_t failed_drop_survivors(Game& game, const MapPosition& own_tile, const Map
     game.remove_unit(drop_tile);
     game.remove_unit(own_tile);
     game.add_unit(dropped, drop_tile);
-    return dropped->strength - loss;
+    return strength_less_loss(dropped->strength, loss);
 }
 
 std::optional<MapPosition> settle_failed_drop(Game& game, const FailedDropSteps& steps,

@@ -107,8 +107,11 @@ void ReplaySteps::replay_attack(int32_t cursor)
         if (after == res->strength) return;
         if (res->id >= R::port && res->id <= R::capital && c.resource_list.valid_index(res->id + 1) &&
             c.resource_list.i_th(res->id + 1))
-            mpp_loss = std::min((res->strength - after) * c.resource_list.i_th(res->id + 1)->value,
-                                c.country_array.item(t.control_id)->mpp);
+            // In 64 bits, which hold every product of a 32-bit strength and value a saved game may hold.
+            mpp_loss = int32_t(std::max<int64_t>(
+                std::min<int64_t>((int64_t(res->strength) - after) * c.resource_list.i_th(res->id + 1)->value,
+                                  c.country_array.item(t.control_id)->mpp),
+                0));
         res->set_resource_strength(after);
         view.replay_explosion(end);
     };

@@ -106,7 +106,7 @@ float UnitAttributeCalculations::parent_hq_rating_value(const MapPosition& posit
         const ParentHq parent = parent_hq_of(*this, position, country_id);
         if (!parent.hq) return 0.0f;
         const Hq& hq = *parent.hq;
-        return static_cast<float>(static_cast<double>(hq.hq_rating * hq.strength) * 0.1);
+        return static_cast<float>(static_cast<double>(hq.hq_rating) * hq.strength * 0.1);
     });
 }
 
