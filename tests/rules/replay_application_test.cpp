@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -133,26 +134,36 @@ TEST(ReplayApplication, EachRecordChangesTheGameAndShowsItsSteps)
     }
 }
 
-// A replayed bombing tells the MPP its city cost the holder, no more than the holder had.
+// A replayed bombing tells the MPP its city cost the holder, no more than the holder had: worked out in 64 bits
+// for a city of any strength a saved game may hold, and nothing told for a city the bombing left stronger.
 TEST(ReplayApplication, ABombedCitysLossIsToldAsAtMostWhatItsHolderHas)
 {
-    for (const int32_t held : {50, 100}) {
+    const struct {
+        int32_t city_strength, held;
+        std::optional<int32_t> told;
+    } cases[] = {{8, 50, 50}, {8, 100, 60}, {INT32_MAX, 50, 50}, {INT32_MIN, 50, std::nullopt}};
+    for (const auto& c : cases) {
         Board board;
         place_unit(*board.campaign, 1, 1, C::uk, U::strategic_bombers)->strength = 10;
         testing::tile(*board.campaign, 2, 1).country_id = testing::tile(*board.campaign, 2, 1).control_id = C::germany;
-        testing::place_resource(*board.campaign, 2, 1, ResourceIdConstants::city, TypeIdConstants::land, 8);
+        testing::place_resource(*board.campaign, 2, 1, ResourceIdConstants::city, TypeIdConstants::land,
+                                c.city_strength);
         board.campaign->resource_list.i_th(ResourceIdConstants::city + 1)->value = 20;
-        board.campaign->country_array.item(C::germany)->mpp = held;
+        board.campaign->country_array.item(C::germany)->mpp = c.held;
         ReplayList list;
         list.extend(record(ReplayAction::attack, MapPosition(1, 1), MapPosition(2, 1), 10, 5));
         ASSERT_EQ(replay_record_refusal(*board.game, list, 1), "");
         RecordingView view;
         apply_replay_record(*board.game, list, 1, view);
-        const std::string told = " " + std::to_string(std::min(held, 60)) + " #MPP= / " + std::to_string(C::germany);
         const auto splash = std::find_if(view.shown.begin(), view.shown.end(), [](const std::string& line) {
             return line.rfind("splash #GERMANY=", 0) == 0;
         });
-        ASSERT_NE(splash, view.shown.end()) << held;
+        if (!c.told) {
+            EXPECT_EQ(splash, view.shown.end()) << c.city_strength;
+            continue;
+        }
+        ASSERT_NE(splash, view.shown.end()) << c.city_strength;
+        const std::string told = " " + std::to_string(*c.told) + " #MPP= / " + std::to_string(C::germany);
         EXPECT_EQ(splash->substr(splash->size() - told.size()), told) << *splash;
     }
 }
