@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "ai/target_map.h"
 #include "support/unit_ids.h"
@@ -13,23 +15,26 @@ namespace extreme_strengths_test {
 
 using U = UnitIdConstants;
 
-// A British attacker on (4, 2) and, beside it on (5, 2), a German corps whose defence of 1 fires back at any
-// attacker. A target of strength 0 is destroyed by any attack, so that the rules weigh what the attacker keeps.
+// A British attacker on (4, 2) and, beside it on (5, 2), a German unit of its kind of surface whose defence of 1
+// fires back at any attacker. A target of strength 0 is destroyed by any attack, so that the rules weigh what
+// the attacker keeps.
 TEST(ExtremeStrengths, TheTargetChoiceWeighsUnitsOfTheLowestStrength)
 {
     const struct {
         const char* name;
-        int attacker_type, attacker_strength, target_strength, mode; // mode 0: nothing chosen
+        int attacker_type, target_type, attacker_strength, target_strength, mode; // mode 0: nothing chosen
     } cases[] = {
-        {"a corps of the lowest strength keeps too little to attack", U::corps, INT32_MIN, 0, 0},
-        {"a corps destroys a target of the lowest strength", U::corps, 10, INT32_MIN, 10},
-        {"bombers of the lowest strength keep too little to strike", U::tactical_bombers, INT32_MIN, 0, 0},
-        {"bombers destroy a target of the lowest strength", U::tactical_bombers, 10, INT32_MIN, 4},
+        {"a corps of the lowest strength keeps too little to attack", U::corps, U::corps, INT32_MIN, 0, 0},
+        {"a corps destroys a target of the lowest strength", U::corps, U::corps, 10, INT32_MIN, 10},
+        {"bombers of the lowest strength keep too little to strike", U::tactical_bombers, U::corps, INT32_MIN, 0, 0},
+        {"bombers destroy a target of the lowest strength", U::tactical_bombers, U::corps, 10, INT32_MIN, 4},
+        {"a cruiser destroys a ship of the lowest strength", U::cruiser, U::cruiser, 10, INT32_MIN, 15},
     };
     for (const auto& c : cases) {
-        TargetMap map;
+        const char surface = c.target_type == U::cruiser ? 'W' : 'L';
+        TargetMap map(std::vector<std::string>(7, std::string(11, surface)));
         map.briton(4, 2, c.attacker_type)->strength = c.attacker_strength;
-        map.german(5, 2, U::corps, 1.0f)->strength = c.target_strength;
+        map.german(5, 2, c.target_type, 1.0f)->strength = c.target_strength;
         // The weakest attacker loses to the return fire, and the rules weigh what it would keep.
         if (c.attacker_strength == INT32_MIN) {
             ASSERT_GT(map.attacker_loss({4, 2}, {5, 2}), 0) << c.name;

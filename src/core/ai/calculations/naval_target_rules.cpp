@@ -35,8 +35,8 @@ int32_t TargetRules::choose_naval_target(const PositionValueList& list)
             if (!(sea_target(cell) || (cell.defender->type_id == TypeIdConstants::land && attacker.id != U::sub)))
                 return false;
             const int32_t loss = defender_losses(cell, attacker_moved);
-            const int32_t remaining =
-                (surface_ship() && cell.resource ? cell.resource->strength : cell.defender->strength) - loss;
+            const int32_t remaining = strength_less_loss(
+                surface_ship() && cell.resource ? cell.resource->strength : cell.defender->strength, loss);
             return destroyed_at_fair_exchange(cell, remaining, 1, 2);
         });
     }
