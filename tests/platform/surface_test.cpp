@@ -816,21 +816,30 @@ TEST(Pictures, APictureOpenedReadsItsRowsAsTheyAreFirstLookedAt)
 }
 
 // A large picture read by rows, each pixel a sum of its place, that counts the rows it was asked for.
-class CountedRows final : public RowReader {
+class CountedRows final : public PictureReader {
 public:
     static ColorRef pixel(int32_t x, int32_t y)
     {
         return ColorRef(uint32_t(x) * 7919u + uint32_t(y) * 104729u) & color_bits;
     }
-    bool read(int32_t top, int32_t bottom, ColorRef* rows) override
+    bool read(const Rect& box, ColorRef* into, size_t stride) override
     {
-        for (int32_t y = top; y < bottom; ++y, rows += width)
-            for (int32_t x = 0; x < width; ++x) rows[x] = pixel(x, y);
-        rows_read += size_t(bottom - top);
+        for (int32_t y = box.top; y < box.bottom; ++y, into += stride)
+            for (int32_t x = box.left; x < box.right; ++x) into[x - box.left] = pixel(x, y);
+        (box.width() == width ? rows_read : box_rows_read) += size_t(box.height());
         return true;
     }
     static constexpr int32_t width = 1000, height = 5000; // twenty megabytes at four bytes a pixel
-    size_t rows_read = 0;
+    size_t rows_read = 0;                                 // whole
+    size_t box_rows_read = 0;                             // of narrower boxes
+};
+
+// A large picture of counted rows, and its reader.
+struct CountedPicture {
+    std::unique_ptr<CountedRows> reader = std::make_unique<CountedRows>();
+    const CountedRows& counted = *reader;
+    const std::shared_ptr<Bitmap> picture =
+        std::make_shared<Bitmap>(CountedRows::width, CountedRows::height, std::move(reader));
 };
 
 // The pages of `bytes` from `first` that the system holds in memory.
@@ -846,10 +855,10 @@ size_t resident_bytes(const void* first, size_t bytes)
 
 TEST(Pictures, ALargePictureKeepsTheRowsItReadLastAndReadsTheOthersAgain)
 {
-    auto reader = std::make_unique<CountedRows>();
-    const CountedRows& counted = *reader;
+    const CountedPicture large;
+    const CountedRows& counted = large.counted;
+    const auto& picture = large.picture;
     constexpr int32_t w = CountedRows::width, h = CountedRows::height;
-    const auto picture = std::make_shared<Bitmap>(w, h, std::move(reader));
     const Bitmap& looked_at = *picture;
     const auto row_is_the_pictures = [&](int32_t y) {
         const ColorRef* row = looked_at.row(y);
@@ -882,6 +891,135 @@ TEST(Pictures, ALargePictureKeepsTheRowsItReadLastAndReadsTheOthersAgain)
     for (int32_t y = 8; y < h; ++y) ASSERT_TRUE(row_is_the_pictures(y)) << "row " << y;
     EXPECT_EQ(looked_at.pixel(3, 5), rgb(1, 2, 3));
     EXPECT_EQ(looked_at.pixel(4, 5), CountedRows::pixel(4, 5));
+}
+
+// Whether `box` of `read` holds the large picture's pixels there.
+bool box_is_the_pictures(const PixelBox& read, const Rect& box)
+{
+    for (int32_t y = box.top; y < box.bottom; ++y)
+        for (int32_t x = box.left; x < box.right; ++x)
+            if (read.row(y - box.top)[x - box.left] != CountedRows::pixel(x, y)) return false;
+    return true;
+}
+
+TEST(Pictures, ACellOfALargePictureIsReadAloneAndIsThePicturesWhereverItsRowsStand)
+{
+    const CountedPicture large;
+    const CountedRows& counted = large.counted;
+    const Bitmap& looked_at = *large.picture;
+    std::vector<ColorRef> room;
+    // Cells inside, at the right and bottom edges, one column wide, and one across bands of rows.
+    const std::vector<Rect> cells = {
+        {100, 64, 228, 128}, {872, 200, 1000, 264}, {999, 0, 1000, 5000}, {0, 4936, 250, 5000}, {500, 13, 577, 84}};
+    // Before any row is read: each cell from the reader alone, its own rows only, and the picture keeps none.
+    size_t box_rows = 0;
+    for (const Rect& cell : cells) {
+        ASSERT_TRUE(box_is_the_pictures(looked_at.box(cell, room), cell)) << cell.left << "," << cell.top;
+        box_rows += size_t(cell.height());
+    }
+    EXPECT_EQ(counted.rows_read, 0u);
+    EXPECT_EQ(counted.box_rows_read, box_rows);
+    EXPECT_EQ(looked_at.version(), 0u);
+    constexpr int32_t w = CountedRows::width, h = CountedRows::height;
+    const ColorRef* first = looked_at.row(h - 1) - size_t(h - 1) * size_t(w);
+    EXPECT_LE(resident_bytes(first, size_t(w) * size_t(h) * sizeof(ColorRef)), size_t(64) << 10);
+    // Every row read top to bottom: the first rows are given back, the last kept. A cell of kept rows comes
+    // from them, one of rows given back from the reader again, one across both from either.
+    for (int32_t y = 0; y < h; ++y) looked_at.row(y);
+    const size_t read_before = counted.box_rows_read;
+    ASSERT_TRUE(box_is_the_pictures(looked_at.box({0, 4936, 250, 5000}, room), {0, 4936, 250, 5000}));
+    EXPECT_EQ(counted.box_rows_read, read_before);
+    ASSERT_TRUE(box_is_the_pictures(looked_at.box({100, 64, 228, 128}, room), {100, 64, 228, 128}));
+    EXPECT_EQ(counted.box_rows_read, read_before + 64);
+    ASSERT_TRUE(box_is_the_pictures(looked_at.box({999, 0, 1000, 5000}, room), {999, 0, 1000, 5000}));
+    EXPECT_GT(counted.box_rows_read, read_before + 64 + 1000);
+    EXPECT_LT(counted.box_rows_read, read_before + 64 + 4000);
+    // A box wider than a quarter of the picture reads its rows into the picture, as a look at them does.
+    const size_t rows_before = counted.rows_read;
+    ASSERT_TRUE(box_is_the_pictures(looked_at.box({0, 80, 251, 96}, room), {0, 80, 251, 96}));
+    EXPECT_EQ(counted.rows_read, rows_before + 16);
+    // A write keeps its rows: a cell over them after, read or not before, takes the pixel written, and its
+    // rows not read yet from the reader.
+    ASSERT_TRUE(box_is_the_pictures(looked_at.box({0, 0, 16, 16}, room), {0, 0, 16, 16}));
+    large.picture->row(5)[3] = rgb(1, 2, 3);
+    for (const Rect& cell : {Rect{0, 0, 16, 16}, Rect{3, 5, 4, 6}, Rect{0, 2, 200, 40}}) {
+        const PixelBox read = looked_at.box(cell, room);
+        for (int32_t y = cell.top; y < cell.bottom; ++y)
+            for (int32_t x = cell.left; x < cell.right; ++x)
+                ASSERT_EQ(read.row(y - cell.top)[x - cell.left],
+                          x == 3 && y == 5 ? rgb(1, 2, 3) : CountedRows::pixel(x, y))
+                    << x << ", " << y;
+    }
+}
+
+// A sheet as the game's: cells of a large picture read from its reader, keyed on one of its colours.
+TEST(Surfaces, AKeyedCopyOfASheetsCellReadsTheCellAloneAndCutsItOnceSeenAgain)
+{
+    const CountedPicture large;
+    const CountedRows& counted = large.counted;
+    Surface sheet(large.picture, DDSCAPS_OFFSCREENPLAIN);
+    const ColorRef sheet_key = CountedRows::pixel(1, 0);
+    ASSERT_EQ(sheet.set_color_key(DDCKEY_SRCBLT, {sheet_key, sheet_key}), DD_OK);
+    const std::vector<Rect> cells = {{0, 0, 128, 64}, {872, 4936, 1000, 5000}, {128, 1000, 256, 1064}};
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Rect& cell : cells) {
+            Surface into = field(140, 70);
+            ASSERT_EQ(into.blt_fast(6, 3, sheet, cell, DDBLTFAST_SRCCOLORKEY), DD_OK);
+            Surface expected = field(140, 70);
+            for (int32_t y = cell.top; y < cell.bottom; ++y)
+                for (int32_t x = cell.left; x < cell.right; ++x)
+                    if (const ColorRef c = CountedRows::pixel(x, y); c != sheet_key)
+                        expected.bitmap()->set_pixel(6 + x - cell.left, 3 + y - cell.top, c);
+            EXPECT_EQ(into.bitmap()->pixels(), expected.bitmap()->pixels())
+                << "pass " << pass << ", cell at " << cell.left << "," << cell.top;
+        }
+    // Seen once and cut when seen again: no row of the sheet read, each cell's rows read twice, and the first
+    // cell's once more, by the sheet's first copy, which learns nothing of it.
+    EXPECT_EQ(counted.rows_read, 0u);
+    EXPECT_EQ(counted.box_rows_read, (2u * 3u + 1u) * 64u);
+}
+
+// The cells of a picture opened from its file are read from there, as the whole reading reads them, at every
+// edge, for every kind of file; a file cut short leaves the cells past its end black.
+TEST(Pictures, ACellOfAPictureOpenedIsReadFromItsFileAsTheWholeReadingDoes)
+{
+    testing::TemporaryFolder folder;
+    constexpr int32_t w = 41, h = 21;
+    Bitmap picture(w, h);
+    // No pixel black, and few enough colours for a palette.
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            picture.set_pixel(x, y, rgb(uint8_t(40 * (x % 6) + 5), uint8_t(30 * (y % 7)), uint8_t(x % 5)));
+    const auto path = folder.native() / "cells.bmp";
+    const std::vector<Rect> cells = {{31, 0, 41, 21}, {0, 0, 10, 1}, {17, 9, 27, 20}, {40, 20, 41, 21}};
+    std::vector<ColorRef> room;
+    const auto cell_is_the_pictures = [&](const Bitmap& opened, const Rect& cell) {
+        const PixelBox read = opened.box(cell, room);
+        for (int32_t y = cell.top; y < cell.bottom; ++y)
+            if (!std::equal(read.row(y - cell.top), read.row(y - cell.top) + cell.width(), picture.row(y) + cell.left))
+                return false;
+        return true;
+    };
+    for (const int bits : {8, 24, 32})
+        for (const bool top_down : {false, true}) {
+            SCOPED_TRACE(std::to_string(bits) + (top_down ? " bits, top-down" : " bits, bottom-up"));
+            write_picture_file(path, uncompressed_bmp_bytes(picture, bits, top_down, bits == 8 ? 256 : 0));
+            const std::shared_ptr<const Bitmap> opened = open_bmp(path);
+            for (const Rect& cell : cells)
+                EXPECT_TRUE(cell_is_the_pictures(*opened, cell)) << cell.left << "," << cell.top;
+            EXPECT_EQ(opened->pixels(), picture.pixels());
+            for (const Rect& cell : cells)
+                EXPECT_TRUE(cell_is_the_pictures(*opened, cell)) << cell.left << "," << cell.top;
+        }
+    // Cut short to its first 16 rows (a top-down file): the cells there are the picture's, those below black.
+    write_picture_file(path, uncompressed_bmp_bytes(picture, 8, true, 256));
+    const std::shared_ptr<const Bitmap> cut = open_bmp(path);
+    std::filesystem::resize_file(path, 54 + 4 * 256 + 16 * 44);
+    EXPECT_TRUE(cell_is_the_pictures(*cut, {31, 6, 41, 16}));
+    const PixelBox below = cut->box({31, 16, 41, 21}, room);
+    for (int32_t j = 0; j < 5; ++j)
+        EXPECT_TRUE(std::all_of(below.row(j), below.row(j) + 10, [](ColorRef c) { return c == black; }))
+            << "row " << 16 + j;
 }
 
 TEST(Pictures, ASurfaceFromABmpReadsItsPixelsWhenFirstUsed)

@@ -327,7 +327,7 @@ Bitmap::Bitmap(int32_t width, int32_t height, Format format) : width_(width), he
     ask_huge_pages(pixels_);
 }
 
-Bitmap::Bitmap(int32_t width, int32_t height, std::unique_ptr<RowReader> reader)
+Bitmap::Bitmap(int32_t width, int32_t height, std::unique_ptr<PictureReader> reader)
     : width_(width), height_(height), format_(Format::color)
 {
     if (width <= 0 || height <= 0 || !reader)
@@ -376,27 +376,65 @@ void Bitmap::read_rows(int32_t top, int32_t bottom) const
         };
         while (bands_read() > 0 && bands_read() + unread() > most_bands_kept_) give_back_oldest_band();
     }
-    for (size_t band = first; band < last;) {
-        if (band_read_[band]) {
-            ++band;
-            continue;
-        }
-        // The unread bands in a row come in one read.
-        size_t end = band + 1;
-        while (end < last && !band_read_[end]) ++end;
+    // The unread bands in a row come in one read.
+    for_each_stretch(first, last, false, [&](size_t band, size_t end) {
         const auto from = int32_t(band << band_shift), to = std::min(height_, int32_t(end << band_shift));
         // Rows that cannot be read stay black, as a picture that cannot be read at all does.
-        reader_->read(from, to, first_pixel() + size_t(from) * size_t(width_));
+        reader_->read({0, from, width_, to}, first_pixel() + size_t(from) * size_t(width_), size_t(width_));
         std::fill(band_read_.begin() + ptrdiff_t(band), band_read_.begin() + ptrdiff_t(end), uint8_t(1));
         for (size_t b = band; b < end; ++b, --bands_unread_)
             if (!bands_by_age_.empty())
                 bands_by_age_[(oldest_band_ + bands_read()) % bands_by_age_.size()] = uint32_t(b);
-        band = end;
-    }
+    });
     if (bands_unread_ == 0 && most_bands_kept_ == SIZE_MAX) {
         reader_.reset();
         band_read_ = {};
     }
+}
+
+template <class Stretch>
+void Bitmap::for_each_stretch(size_t first, size_t last, bool read, Stretch&& stretch) const
+{
+    for (size_t band = first; band < last;) {
+        if (bool(band_read_[band]) != read) {
+            ++band;
+            continue;
+        }
+        size_t end = band + 1;
+        while (end < last && bool(band_read_[end]) == read) ++end;
+        stretch(band, end);
+        band = end;
+    }
+}
+
+PixelBox Bitmap::box(const Rect& box, std::vector<ColorRef>& room) const
+{
+    const size_t first = size_t(box.top) >> band_shift, last = (size_t(box.bottom - 1) >> band_shift) + 1;
+    if (!reader_ || box.empty() || box.width() * narrow_box > width_ ||
+        std::all_of(band_read_.begin() + ptrdiff_t(first), band_read_.begin() + ptrdiff_t(last),
+                    [](uint8_t read) { return read != 0; }))
+        return {rows(box.top, box.bottom) + box.left, width_};
+    const auto w = size_t(box.width());
+    room.resize(w * size_t(box.height()));
+    // The rows of the box in the bands not read yet from the reader, those of the bands read (perhaps
+    // written since) from the bitmap.
+    const auto rows_of = [&](size_t band, size_t end) {
+        return std::pair{std::max(box.top, int32_t(band << band_shift)),
+                         std::min(box.bottom, int32_t(end << band_shift))};
+    };
+    for_each_stretch(first, last, false, [&](size_t band, size_t end) {
+        const auto [top, bottom] = rows_of(band, end);
+        ColorRef* into = room.data() + size_t(top - box.top) * w;
+        if (!reader_->read({box.left, top, box.right, bottom}, into, w))
+            std::fill_n(into, size_t(bottom - top) * w, black);
+    });
+    for_each_stretch(first, last, true, [&](size_t band, size_t end) {
+        const auto [top, bottom] = rows_of(band, end);
+        for (int32_t y = top; y < bottom; ++y)
+            std::copy_n(first_pixel() + size_t(y) * size_t(width_) + size_t(box.left), w,
+                        room.data() + size_t(y - box.top) * w);
+    });
+    return {room.data(), ptrdiff_t(w)};
 }
 
 void Bitmap::write_rows(int32_t top, int32_t bottom)

@@ -8,8 +8,9 @@
 // looked at, a band of rows at a time: a sprite sheet of which a game shows a few rows holds only those.
 // Reading rows is no change of the pixels (it keeps the `version`): they were the picture's all along. A large
 // picture keeps only the bands it read last, a few megabytes, and reads the others again when they are looked
-// at again: a sheet's cells are copied from their surface's cuts once it has seen them a few times, and its
-// rows are read again only for cells new to the game. A write (any access that may write) keeps every band.
+// at again. A write (any access that may write) keeps every band. A sheet's cell, a box a few times narrower
+// than its sheet, is read on its own (`box`) where its rows are not read yet, and none of its rows is kept: a
+// cell new to the game costs its own pixels, not its rows', and its surface keeps it cut once seen again.
 #pragma once
 
 #include "platform/color.h"
@@ -84,13 +85,20 @@ private:
     size_t size_;
 };
 
-// Gives the rows of a picture, as a bitmap first looks at them.
-class RowReader {
+// Gives the pixels of a picture, as a bitmap first looks at them.
+class PictureReader {
 public:
-    virtual ~RowReader() = default;
-    // Writes rows `top` to `bottom - 1`, one after the other, into `rows`; false when they cannot be read
-    // (then it has written nothing).
-    virtual bool read(int32_t top, int32_t bottom, ColorRef* rows) = 0;
+    virtual ~PictureReader() = default;
+    // Writes the pixels of `box` (inside the picture), a row of it every `stride` pixels from `into`; false
+    // when they cannot be read (then it has written nothing).
+    virtual bool read(const Rect& box, ColorRef* into, size_t stride) = 0;
+};
+
+// Pixels of a box of a bitmap: its rows from `first` on, `stride` pixels apart.
+struct PixelBox {
+    const ColorRef* first;
+    ptrdiff_t stride;
+    const ColorRef* row(int32_t j) const { return first + j * stride; }
 };
 
 class Bitmap {
@@ -98,8 +106,8 @@ public:
     enum class Format { color, monochrome };
 
     Bitmap(int32_t width, int32_t height, Format format = Format::color);
-    // A colour picture whose rows `reader` gives when they are first looked at; rows it cannot read stay black.
-    Bitmap(int32_t width, int32_t height, std::unique_ptr<RowReader> reader);
+    // A colour picture whose pixels `reader` gives when they are first looked at; those it cannot read stay black.
+    Bitmap(int32_t width, int32_t height, std::unique_ptr<PictureReader> reader);
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept = default;
@@ -140,6 +148,10 @@ public:
         return first_pixel();
     }
     const ColorRef* data() const { return rows(0, height_); }
+    // The pixels of `box` (inside the bitmap), valid as long as those of `rows` and `room`: the bitmap's own
+    // rows, or, for a box a few times narrower than a picture whose rows in it are not all read yet (a sheet's
+    // cell seen for the first time), the box alone, read into `room` and kept nowhere else.
+    PixelBox box(const Rect& box, std::vector<ColorRef>& room) const;
     uint64_t version() const { return version_; }
     PixelView pixels() const { return {data(), size_t(width_) * size_t(height_)}; }
 
@@ -172,7 +184,13 @@ public:
 private:
     // Rows are read from a reader in aligned bands of this many.
     static constexpr int band_shift = 3;
+    // A box this many times narrower than the picture is read on its own.
+    static constexpr int32_t narrow_box = 4;
     void read_rows(int32_t top, int32_t bottom) const;
+    // Calls `stretch(band, end)` for each stretch of bands, of those from `first` to `last - 1`, all read
+    // or all unread as `read` asks.
+    template <class Stretch>
+    void for_each_stretch(size_t first, size_t last, bool read, Stretch&& stretch) const;
     // Reads the rows for a write: from now on every band read is kept.
     void write_rows(int32_t top, int32_t bottom);
     // Gives the oldest band read back to the system, to be read again when looked at.
@@ -190,7 +208,7 @@ private:
     mutable Pixels pixels_;
     size_t origin_ = 0;
     // While rows are still to be read: where from, and which bands are read.
-    mutable std::unique_ptr<RowReader> reader_;
+    mutable std::unique_ptr<PictureReader> reader_;
     mutable std::vector<uint8_t> band_read_;
     mutable size_t bands_unread_ = 0;
     // How many bands read are kept at most and, while that is fewer than all, the bands read: a ring, the

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -92,88 +92,91 @@ std::optional<UncompressedBmp> uncompressed_bmp(const uint8_t* header, uint64_t 
 
 using Palette = std::array<ColorRef, 256>;
 
-// One row of an uncompressed picture from its bytes in the file; answers the OR of what an 8-bit row
-// looked up, so that a caller may test the row for pixels beyond the palette at once.
-ColorRef decode_row(const UncompressedBmp& bmp, const Palette& palette, const uint8_t* in, ColorRef* out)
+// `count` pixels of a row of an uncompressed picture from their bytes in the file; answers the OR of what an
+// 8-bit row looked up, so that a caller may test the row for pixels beyond the palette at once.
+ColorRef decode_row(const UncompressedBmp& bmp, const Palette& palette, const uint8_t* in, ColorRef* out, int32_t count)
 {
     ColorRef any = 0;
     if (bmp.bits == 8) {
-        for (int32_t x = 0; x < bmp.width; ++x) any |= out[x] = palette[in[x]];
+        for (int32_t x = 0; x < count; ++x) any |= out[x] = palette[in[x]];
     } else {
         const int step = bmp.bits / 8;
-        for (int32_t x = 0; x < bmp.width; ++x, in += step) out[x] = rgb(in[2], in[1], in[0]);
+        for (int32_t x = 0; x < count; ++x, in += step) out[x] = rgb(in[2], in[1], in[0]);
     }
     return any;
 }
 
-// Reads `size` bytes at `offset` of a file; false when the file holds fewer or cannot be read.
-bool read_at(int descriptor, void* into, size_t size, uint64_t offset)
-{
-    auto* bytes = static_cast<uint8_t*>(into);
-    while (size > 0) {
-        const ssize_t got = pread(descriptor, bytes, size, off_t(offset));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        bytes += got;
-        size -= size_t(got);
-        offset += uint64_t(got);
-    }
-    return true;
-}
-
-// The rows of an uncompressed BMP read from its open file as a bitmap asks for them.
-class BmpRows final : public RowReader {
+// The pixels of an uncompressed BMP read from its file, mapped, as a bitmap asks for them: a box of the
+// picture touches the bytes of its own columns only.
+class BmpPixels final : public PictureReader {
 public:
-    explicit BmpRows(int descriptor) : descriptor_(descriptor) {}
-    ~BmpRows() override
+    explicit BmpPixels(int descriptor) : descriptor_(descriptor) {}
+    ~BmpPixels() override
     {
+        if (bytes_ != MAP_FAILED) munmap(bytes_, size_);
         if (descriptor_ >= 0) close(descriptor_);
     }
-    BmpRows(const BmpRows&) = delete;
-    BmpRows& operator=(const BmpRows&) = delete;
+    BmpPixels(const BmpPixels&) = delete;
+    BmpPixels& operator=(const BmpPixels&) = delete;
 
-    // Reads the header and the palette; false for a picture that is not read by rows: one of other bits, a
-    // compressed one, or an 8-bit one whose palette has fewer than 256 colours (a pixel beyond it makes the
-    // whole picture SDL's, which only a reading of every pixel can tell).
+    // Maps the file and reads the header and the palette; false for a picture that is not read so: one of
+    // other bits, a compressed one, or an 8-bit one whose palette has fewer than 256 colours (a pixel beyond
+    // it makes the whole picture SDL's, which only a reading of every pixel can tell).
     bool open()
     {
         struct stat status {};
-        uint8_t header[bmp_header_size];
-        if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
-            !read_at(descriptor_, header, sizeof header, 0))
+        if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) || size_t(status.st_size) < bmp_header_size)
             return false;
-        const std::optional<UncompressedBmp> bmp = uncompressed_bmp(header, uint64_t(status.st_size));
+        size_ = size_t(status.st_size);
+        bytes_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor_, 0);
+        if (bytes_ == MAP_FAILED) return false;
+        const std::optional<UncompressedBmp> bmp = uncompressed_bmp(file(), size_);
         if (!bmp) return false;
         bmp_ = *bmp;
         if (bmp_.bits != 8) return true;
-        uint8_t entries[4 * 256];
-        if (bmp_.palette_size != 256 || !read_at(descriptor_, entries, sizeof entries, bmp_.palette_offset))
-            return false;
-        for (size_t i = 0; i < 256; ++i) palette_[i] = rgb(entries[4 * i + 2], entries[4 * i + 1], entries[4 * i]);
+        if (bmp_.palette_size != 256) return false;
+        for (size_t i = 0; i < 256; ++i) {
+            const uint8_t* entry = file() + bmp_.palette_offset + 4 * i;
+            palette_[i] = rgb(entry[2], entry[1], entry[0]);
+        }
         return true;
     }
     int32_t width() const { return bmp_.width; }
     int32_t height() const { return bmp_.height; }
 
-    bool read(int32_t top, int32_t bottom, ColorRef* rows) override
+    bool read(const Rect& box, ColorRef* into, size_t stride) override
     {
-        // Bottom-up files hold the picture's rows last first: the rows asked for are one stretch either way.
-        const int32_t count = bottom - top;
-        const int32_t first = bmp_.top_down ? top : bmp_.height - bottom;
-        bytes_.resize(size_t(count) * bmp_.stride);
-        if (!read_at(descriptor_, bytes_.data(), bytes_.size(), bmp_.pixel_offset + uint64_t(first) * bmp_.stride))
-            return false;
-        for (int32_t j = 0; j < count; ++j)
-            decode_row(bmp_, palette_, bytes_.data() + bmp_.stride * size_t(bmp_.top_down ? j : count - 1 - j),
-                       rows + size_t(j) * size_t(bmp_.width));
+        // Bottom-up files hold the picture's rows last first.
+        const auto file_row = [&](int32_t y) { return uint64_t(bmp_.top_down ? y : bmp_.height - 1 - y); };
+        const uint64_t step = uint64_t(bmp_.bits / 8);
+        // The file may have been cut short since it was mapped: bytes past its end are not to be touched.
+        const uint64_t end = bmp_.pixel_offset + std::max(file_row(box.top), file_row(box.bottom - 1)) * bmp_.stride +
+                             uint64_t(box.right) * step;
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0 || uint64_t(status.st_size) < end) return false;
+        const auto bytes_of = [&](int32_t y) {
+            return file() + bmp_.pixel_offset + file_row(y) * bmp_.stride + uint64_t(box.left) * step;
+        };
+        // A cell's rows lie a file's row apart, which the processor does not foresee: each row's bytes are
+        // asked for a few rows ahead.
+        constexpr int32_t ahead = 8;
+        const uint64_t row_bytes = uint64_t(box.width()) * step;
+        for (int32_t y = box.top; y < box.bottom; ++y, into += stride) {
+            if (y + ahead < box.bottom)
+                for (uint64_t b = 0; b < row_bytes; b += 64) __builtin_prefetch(bytes_of(y + ahead) + b);
+            decode_row(bmp_, palette_, bytes_of(y), into, box.width());
+        }
         return true;
     }
 
 private:
+    const uint8_t* file() const { return static_cast<const uint8_t*>(bytes_); }
+
     int descriptor_;
+    void* bytes_ = MAP_FAILED;
+    size_t size_ = 0;
     UncompressedBmp bmp_;
     Palette palette_{};
-    std::vector<uint8_t> bytes_;
 };
 
 // The picture of an uncompressed BMP read straight from its bytes, each pixel once; none when a pixel of an
@@ -191,7 +194,7 @@ BitmapPtr decoded_uncompressed_bmp(const UncompressedBmp& bmp, const uint8_t* by
     BitmapPtr bitmap = make_bitmap(bmp.width, bmp.height);
     for (int32_t y = 0; y < bmp.height; ++y) {
         const uint8_t* in = bytes + bmp.pixel_offset + bmp.stride * uint64_t(bmp.top_down ? y : bmp.height - 1 - y);
-        if ((decode_row(bmp, palette, in, bitmap->row(y)) & beyond_palette) != 0) return nullptr;
+        if ((decode_row(bmp, palette, in, bitmap->row(y), bmp.width) & beyond_palette) != 0) return nullptr;
     }
     return bitmap;
 }
@@ -264,10 +267,10 @@ BitmapPtr load_bmp(const std::filesystem::path& file)
 
 BitmapPtr open_bmp(const std::filesystem::path& file)
 {
-    auto rows = std::make_unique<BmpRows>(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!rows->open()) return load_bmp(file);
-    const int32_t width = rows->width(), height = rows->height();
-    return std::make_shared<Bitmap>(width, height, std::move(rows));
+    auto pixels = std::make_unique<BmpPixels>(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!pixels->open()) return load_bmp(file);
+    const int32_t width = pixels->width(), height = pixels->height();
+    return std::make_shared<Bitmap>(width, height, std::move(pixels));
 }
 
 BitmapPtr decode_bmp(std::string_view bytes, std::string_view name) { return picture_of_bytes(bytes, name); }

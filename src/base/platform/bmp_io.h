@@ -14,9 +14,10 @@
 namespace qvk {
 
 BitmapPtr load_bmp(const std::filesystem::path& file);
-// The same picture, whose rows are read from the file as they are first looked at when it is an uncompressed
-// one of 8 bits (with a whole palette), 24 or 32 bits: the file stays open meanwhile, and rows it no longer
-// holds then stay black. Any other file is read whole, as load_bmp reads it (and fails as it does).
+// The same picture, whose pixels are read from the file as they are first looked at when it is an
+// uncompressed one of 8 bits (with a whole palette), 24 or 32 bits: the file stays open and mapped meanwhile,
+// and pixels it no longer holds then stay black. Any other file is read whole, as load_bmp reads it (and
+// fails as it does).
 BitmapPtr open_bmp(const std::filesystem::path& file);
 // The same from the bytes of a BMP file; `name` only serves the failure text.
 BitmapPtr decode_bmp(std::string_view bytes, std::string_view name = "picture");

@@ -19,6 +19,13 @@ bool inside(const Rect& r, const Rect& bounds)
 // that a long game's scrolls never pile them up.
 constexpr size_t most_cut_rectangles = size_t(1) << 16, most_cut_pixels = size_t(1) << 21;
 
+// Where a box of a sheet is read when its rows are not: one room for every copy, which uses it at once.
+std::vector<ColorRef>& box_room()
+{
+    thread_local std::vector<ColorRef> room;
+    return room;
+}
+
 // A sheet's cell by its place and size, 16 bits each.
 uint64_t rect_name(const Rect& r)
 {
@@ -108,34 +115,19 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
         key = source.color_key_;
     }
     const int32_t w = destination.width(), h = destination.height();
-    if (key && w == source_rect.width() && h == source_rect.height() && source.pixels() != pixels() &&
-        source.opaque_runs_ready(key->low & color_bits)) {
-        // Only the opaque runs of each row, the same pixels as the copy below takes.
+    if (key && w == source_rect.width() && h == source_rect.height() && source.pixels() != pixels()) {
         Bitmap& to = *pixels();
         const ColorRef k = key->low & color_bits;
-        if (const OpaqueRuns::Cut* cut = source.cut(source_rect)) {
-            const ptrdiff_t stride = to.width();
-            cut->copy_onto(to.data() + destination.top * stride + destination.left, stride, k);
-            return DD_OK;
-        }
-        const Bitmap& from = *source.pixels_;
-        const int32_t left = source_rect.left, right = source_rect.right;
-        for (int32_t j = 0; j < h; ++j) {
-            const int32_t y = source_rect.top + j;
-            const auto [first, last] = source.opaque_runs(y);
-            const OpaqueRuns::Run* run =
-                std::partition_point(first, last, [left](const OpaqueRuns::Run& r) { return r.end <= left; });
-            if (run == last || run->begin >= right) continue;
-            const ColorRef* row = from.row(y);
-            ColorRef* into = to.row(destination.top + j) + (destination.left - left);
-            for (; run != last && run->begin < right; ++run) {
-                const int32_t a = std::max(run->begin, left), b = std::min(run->end, right);
-                if (run->mixed)
-                    keyed_copy_row(row + a, into + a, b - a, k);
-                else
-                    copy_pixel_row(row + a, into + a, b - a);
+        if (source.opaque_runs_ready(k))
+            if (const OpaqueRuns::Cut* cut = source.cut(source_rect)) {
+                const ptrdiff_t stride = to.width();
+                cut->copy_onto(to.data() + destination.top * stride + destination.left, stride, k);
+                return DD_OK;
             }
-        }
+        // A cell seen once, or too large to keep: its rows keyed onto the target.
+        const PixelBox from = source.pixels_->box(source_rect, box_room());
+        for (int32_t j = 0; j < h; ++j)
+            keyed_copy_row(from.row(j), to.row(destination.top + j) + destination.left, w, k);
         return DD_OK;
     }
     DeviceContext to(pixels());
@@ -228,9 +220,6 @@ bool Surface::opaque_runs_ready(ColorRef key) const
     if (o.bitmap == &bitmap && o.version == bitmap.version() && o.key == key) {
         if (!o.learning) {
             o.learning = true;
-            o.runs.clear();
-            o.first.assign(size_t(bitmap.height()), OpaqueRuns::unknown);
-            o.count.assign(size_t(bitmap.height()), 0);
             forget_cuts(o);
         }
         return true;
@@ -239,9 +228,6 @@ bool Surface::opaque_runs_ready(ColorRef key) const
     o.version = bitmap.version();
     o.key = key;
     o.learning = false;
-    o.runs.clear();
-    o.first.clear();
-    o.count.clear();
     forget_cuts(o);
     return false;
 }
@@ -266,16 +252,13 @@ const Surface::OpaqueRuns::Cut* Surface::cut(const Rect& r) const
         return &o.cuts[known->second];
     }
     OpaqueRuns::Cut cut;
+    const PixelBox from = pixels_->box(r, box_room());
     for (int32_t j = 0; j < r.height(); ++j) {
-        const auto [begin, end] = opaque_runs(r.top + j);
-        const ColorRef* row = std::as_const(*pixels_).row(r.top + j);
-        for (const OpaqueRuns::Run* run =
-                 std::partition_point(begin, end, [&](const OpaqueRuns::Run& s) { return s.end <= r.left; });
-             run != end && run->begin < r.right; ++run) {
-            const int32_t a = std::max(run->begin, r.left), b = std::min(run->end, r.right);
-            cut.pieces.push_back({j, a - r.left, b - a, uint32_t(cut.pixels.size()), run->mixed});
-            cut.pixels.insert(cut.pixels.end(), row + a, row + b);
-        }
+        const ColorRef* row = from.row(j);
+        opaque_spans(row, r.width(), o.key, [&](int32_t begin, int32_t end, bool mixed) {
+            cut.pieces.push_back({j, begin, end - begin, uint32_t(cut.pixels.size()), mixed});
+            cut.pixels.insert(cut.pixels.end(), row + begin, row + end);
+        });
     }
     if (o.cut_pixels + cut.pixels.size() > most_cut_pixels) {
         forget_cuts(o);
@@ -343,21 +326,6 @@ void Surface::forget_cuts(OpaqueRuns& o)
     o.pair_cut_of.clear();
     o.pair_cuts.clear();
     o.pair_cut_pixels = 0;
-}
-
-std::pair<const Surface::OpaqueRuns::Run*, const Surface::OpaqueRuns::Run*> Surface::opaque_runs(int32_t y) const
-{
-    OpaqueRuns& o = opaque_runs_;
-    if (o.first[size_t(y)] == OpaqueRuns::unknown) {
-        o.first[size_t(y)] = uint32_t(o.runs.size());
-        const Bitmap& bitmap = *pixels_;
-        opaque_spans(bitmap.row(y), bitmap.width(), o.key, [&](int32_t begin, int32_t end, bool mixed) {
-            o.runs.push_back({begin, end, mixed});
-            ++o.count[size_t(y)];
-        });
-    }
-    const OpaqueRuns::Run* first = o.runs.data() + o.first[size_t(y)];
-    return {first, first + o.count[size_t(y)]};
 }
 
 DisplayResult Surface::blt_color_fill(const Rect& rect, ColorRef color)

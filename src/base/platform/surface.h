@@ -131,28 +131,19 @@ public:
     void simulate_loss() { lost_ = true; }
 
 private:
-    // Where each row's pixels differ from the key, learnt row by row as keyed copies read them, for the
-    // pixels and key they were found on: a sprite sheet's transparent corners are never visited again.
-    // A row is held as spans: runs of opaque pixels copied whole, and stretches where opaque pixels and
-    // short gaps alternate (a dithered tint) copied pixel by pixel against the key, so that a dither costs
-    // no copy per pixel. Learnt only once the pixels have stayed the same from one keyed copy to the next,
-    // so a surface drawn between its copies is never scanned in vain.
+    // What keyed copies learnt of the pixels and key they were found on: the cells they copy again and
+    // again. Learnt only once the pixels have stayed the same from one keyed copy to the next, so a surface
+    // drawn between its copies is never cut in vain.
     struct OpaqueRuns {
-        struct Run {
-            int32_t begin, end;
-            bool mixed; // holds pixels of the key too
-        };
-        static constexpr uint32_t unknown = ~uint32_t(0);
         const Bitmap* bitmap = nullptr;
         uint64_t version = 0;
         ColorRef key = 0;
         bool learning = false;
-        std::vector<Run> runs;       // the rows' spans, each row's together, rows in the order learnt
-        std::vector<uint32_t> first; // per row: its first span in `runs`, or `unknown`
-        std::vector<uint32_t> count; // per row: how many
-        // The rectangles copied again and again (a sheet's cells): their spans cut to them, with their
-        // pixels side by side, so that a copy reads a few kilobytes in a row instead of a line of the sheet
-        // per row, and never looks a span up.
+        // The rectangles copied again and again (a sheet's cells), each row held as spans: runs of opaque
+        // pixels copied whole, and stretches where opaque pixels and short gaps alternate (a dithered tint)
+        // copied pixel by pixel against the key, so that a dither costs no copy per pixel. Their pixels lie
+        // side by side, so that a copy reads a few kilobytes in a row instead of a line of the sheet per row,
+        // and a sheet's transparent corners are never visited again.
         using Piece = PixelPiece; // from the rectangle's top left corner, its pixels in the cut's `pixels`
         struct Cut {
             std::vector<Piece> pieces;
@@ -200,10 +191,8 @@ private:
         std::vector<Cut> cuts;
         size_t cut_pixels = 0;
     };
-    // Whether the runs of these pixels and key may serve a copy now (false on the first copy of new pixels).
+    // Whether the cuts of these pixels and key may serve a copy now (false on the first copy of new pixels).
     bool opaque_runs_ready(ColorRef key) const;
-    // The spans of a row, learnt now if not yet.
-    std::pair<const OpaqueRuns::Run*, const OpaqueRuns::Run*> opaque_runs(int32_t y) const;
     // The cut of a rectangle copied before, made now if it was copied once; none the first time.
     const OpaqueRuns::Cut* cut(const Rect& r) const;
     // The cut of `below` (of `under_rect` of `under`) with `above` (of `over_rect` of this surface) over it,

@@ -4,6 +4,7 @@
 // tiles never share a pixel, and the weather borders drawn between the two passes are followed by the colours
 // of the tiles under them, drawn again in the national pass.
 #include <algorithm>
+#include <vector>
 
 #include "support/country_ids.h"
 #include "support/tile_geometry.h"
@@ -26,14 +27,18 @@ std::pair<int32_t, int32_t> diamond_row(int32_t j)
 
 bool in_diamonds(const Bitmap& pixels, const Rect& from, const Point& corner, ColorRef key)
 {
+    if (from.empty()) return true;
+    // The cell alone: a sheet's rows are read only where drawn.
+    std::vector<ColorRef> room;
+    const PixelBox cell = pixels.box(from, room);
     for (int32_t y = from.top; y < from.bottom; ++y) {
         const int32_t j = y - corner.y;
         const auto [begin, end] =
             j >= 0 && j < TileConstants::row_pixel_height ? diamond_row(j) : std::pair<int32_t, int32_t>{0, 0};
-        const ColorRef* row = pixels.row(y);
+        const ColorRef* row = cell.row(y - from.top);
         for (int32_t x = from.left; x < from.right; ++x) {
             const int32_t i = x - corner.x;
-            if ((i < begin || i >= end) && row[x] != key) return false;
+            if ((i < begin || i >= end) && row[x - from.left] != key) return false;
         }
     }
     return true;
