@@ -247,6 +247,15 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
                 return false;
             });
         });
+    const std::string turn_that_gives_a_minor_one_mpp_more =
+        host_turn_keeping_the_most_mpp([](Campaign& c, Alignment host_side) {
+            for (int32_t id = CountryIdConstants::neutral + 1; id <= CountryIdConstants::highest_id; ++id)
+                if (Country& minor = *c.country_array.item(id);
+                    minor.alignment == host_side || minor.alignment == PoliticalAlignmentConstants::neutral) {
+                    minor.mpp += 1;
+                    return;
+                }
+        });
     const std::string turn_of_units_at_strength_99 = host_turn([&](Campaign& c, Alignment host_side) {
         host_units(c, host_side, [&](int32_t x, int32_t y) {
             c.unit_map.item(x, y)->strength = 99;
@@ -325,6 +334,8 @@ TEST(HostilePeer, EachBreachIsRefusedTheConnectionClosedAndTheKeptGameLeftAsItWa
         {"a turn that gives an HQ a new commander and keeps its price", sending(turn_that_buys_a_commander_for_nothing),
          "MPP after paying at least"},
         {"a turn that upgrades a unit and keeps its price", sending(turn_that_upgrades_a_unit_for_nothing),
+         "MPP after paying at least"},
+        {"a turn that gives a minor one MPP more than the turn yields", sending(turn_that_gives_a_minor_one_mpp_more),
          "MPP after paying at least"},
         {"a turn that makes the sender's diplomacy chits cost 1 MPP", sending(turn_that_lowers_its_chit_prices),
          "has diplomacy chit prices other than at the turn's start"},

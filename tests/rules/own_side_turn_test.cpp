@@ -38,7 +38,9 @@
 #include "support/resource_ids.h"
 #include "support/settings_text.h"
 #include "support/stored_graph.h"
+#include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk::testing {
 namespace own_side_turn_test {
@@ -193,23 +195,79 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
         return std::nullopt;
     }();
     ASSERT_TRUE(upgradeable) << "the side has a unit with levels";
-    auto research_ahead = [&](Campaign& before) {
-        const Unit& unit = *before.unit_map.item(upgradeable->x, upgradeable->y);
+    auto research_ahead_at = [&](Campaign& before, const MapPosition& at) {
+        const Unit& unit = *before.unit_map.item(at.x, at.y);
         Research& research = *before.country_array.item(research_country_id(before, unit))->research;
         const int32_t area = unit_research_slot(unit.id, 1)->area;
         research.level_array.put(unit.level_1 + 1, area);
     };
-    auto upgrade = [&](Campaign& after, int32_t levels) {
-        Unit& unit = *after.unit_map.item(upgradeable->x, upgradeable->y);
+    auto research_ahead = [&](Campaign& before) { research_ahead_at(before, *upgradeable); };
+    // The kinds with a picture a level show the next one.
+    auto upgrade_at = [&](Campaign& after, const MapPosition& at, int32_t levels) {
+        Unit& unit = *after.unit_map.item(at.x, at.y);
         const Country& own = *after.country_array.item(unit.country_id);
         const Research& pricing = *after.country_array.item(research_country_id(after, unit))->research;
         const int32_t base_cost = own.unit_build_info->cost_array.item(unit.id);
         set_unit_values_at_levels(unit, own, pricing, base_cost);
         const int32_t old_price = unit.cost;
         unit.set_level_1(unit.level_1 + levels);
+        if (picture_follows_first_level(unit.id)) unit.set_index(unit.index + levels);
         set_unit_values_at_levels(unit, own, pricing, base_cost);
         return int64_t(unit.cost - old_price);
     };
+    auto upgrade = [&](Campaign& after, int32_t levels) { return upgrade_at(after, *upgradeable, levels); };
+    // Another land unit of the side's major with a first level slot: made a unit of a minor that fights beside
+    // the major, whose units follow the major's research, its research one level ahead of it.
+    const std::optional<MapPosition> minor_unit = [&]() -> std::optional<MapPosition> {
+        for (int32_t x = 0; x < start->unit_map.width(); ++x)
+            for (int32_t y = 0; y < start->unit_map.height(); ++y)
+                if (const auto& u = start->unit_map.item(x, y);
+                    u && u->id != UnitIdConstants::hq && u->type_id == TypeIdConstants::land &&
+                    unit_research_slot(u->id, 1) && MapPosition(x, y) != *mover && MapPosition(x, y) != *upgradeable &&
+                    u->country_id == major_id && u->control_id == major_id)
+                    return MapPosition(x, y);
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(minor_unit) << "the side's major has two units with levels";
+    // A minor whose units may be upgraded, at the turn's start at war beside the side's major, with MPP of its
+    // own to pay with.
+    const int32_t minor_id = [&] {
+        for (int32_t id = CountryIdConstants::neutral + 1; id <= CountryIdConstants::highest_id; ++id)
+            if (const auto& c = start->country_array.item(id);
+                c && c->research && c->research->upgradeable_minors && c->unit_build_info)
+                return id;
+        return 0;
+    }();
+    ASSERT_NE(minor_id, 0) << "the campaign has a minor whose units may be upgraded";
+    auto minor_of = [&](Campaign& c) -> Country& { return *c.country_array.item(minor_id); };
+    auto minor_at_war = [&](Campaign& before) {
+        Country& minor = minor_of(before);
+        minor.alignment = sender;
+        minor.activation = Country::at_war;
+        minor.parent_id = major_id;
+        minor.mpp = 500;
+    };
+    auto minor_unit_ahead = [&](Campaign& before) {
+        minor_at_war(before);
+        Unit& unit = *before.unit_map.item(minor_unit->x, minor_unit->y);
+        unit.country_id = minor_id;
+        const Country& own = minor_of(before);
+        set_unit_values_at_levels(unit, own, *before.country_array.item(major_id)->research,
+                                  own.unit_build_info->cost_array.item(unit.id));
+        research_ahead_at(before, *minor_unit);
+    };
+    // A unit of the side whose picture follows its first level, its research one level ahead of it.
+    const std::optional<MapPosition> pictured = [&]() -> std::optional<MapPosition> {
+        for (int32_t x = 0; x < start->unit_map.width(); ++x)
+            for (int32_t y = 0; y < start->unit_map.height(); ++y)
+                if (const auto& u = start->unit_map.item(x, y);
+                    u && picture_follows_first_level(u->id) && is_major_country_id(u->country_id) &&
+                    u->control_id == u->country_id && start->country_array.item(u->country_id)->alignment == sender)
+                    return MapPosition(x, y);
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(pictured) << "the side has a tank group, an air fleet or a bomber";
+    auto pictured_ahead = [&](Campaign& before) { research_ahead_at(before, *pictured); };
     // The mover boards an amphibious transport beside it and lands far off, in the turn.
     auto board_and_land = [&](Campaign& after, Records& records, int32_t supply) {
         after.unit_map.item(mover->x, mover->y)->set_supply(supply);
@@ -243,6 +301,15 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
         resource.set_resource_level(resource.resource_level() + levels);
         const Country& owner = *after.country_array.item(after.tile_map.item(raisable->x, raisable->y)->country_id);
         return int64_t(owner.research->resource_level_price(resource.id)) * levels;
+    };
+    // The minor at war holds the resource on its major's land, its own anti-aircraft research a level ahead of
+    // it: the minor pays for a raise. A resource a minor holds yields its major nothing.
+    auto minor_holds_resource = [&](Campaign& before) {
+        minor_at_war(before);
+        before.tile_map.write(raisable->x, raisable->y)->control_id = minor_id;
+        minor_of(before).research->level_array.put(
+            before.resource_map.item(raisable->x, raisable->y)->resource_level() + 1,
+            ResearchConstants::anti_aircraft_radar);
     };
     // A research area of the side's first major below its ceiling, with a chit placed.
     Research& researcher = *start->country_array.item(major_id)->research;
@@ -279,6 +346,12 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
     }();
     EXPECT_GT(upgrade_price, 0);
     EXPECT_GT(most_kept, upgrade_price) << "a turn yields more than an upgrade's price";
+    const int64_t most_kept_while_a_minor_holds = [&] {
+        std::shared_ptr<Campaign> c = deep_copy(start);
+        minor_holds_resource(*c);
+        return fixtures::most_mpp_kept(*c, *c, sender);
+    }();
+    EXPECT_GT(most_kept_while_a_minor_holds, 0);
 
     struct Case {
         const char* what;
@@ -425,6 +498,78 @@ TEST(OwnSideTurn, ATurnChangedAsNoTurnCanIsRefusedWithWhatWasFound)
              fixtures::give_mpp(after, sender, most_kept);
          },
          "MPP after paying at least", radar_ahead},
+        {"a minor's unit upgraded one level and paid for by the minor, as the computer pays",
+         [&](Campaign& after, Records&) {
+             minor_of(after).mpp -= int32_t(upgrade_at(after, *minor_unit, 1));
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "", minor_unit_ahead},
+        {"a minor's unit upgraded one level and paid for by its major, as the unit dialog pays",
+         [&](Campaign& after, Records&) {
+             fixtures::give_mpp(after, sender, most_kept - upgrade_at(after, *minor_unit, 1));
+         },
+         "", minor_unit_ahead},
+        {"a minor's unit upgraded one level, the MPP kept",
+         [&](Campaign& after, Records&) {
+             upgrade_at(after, *minor_unit, 1);
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "MPP after paying at least", minor_unit_ahead},
+        {"the most MPP a turn yields kept by a minor of the side",
+         [&](Campaign& after, Records&) { minor_of(after).mpp += int32_t(most_kept); }, "", minor_at_war},
+        {"a minor of the side with one MPP more",
+         [&](Campaign& after, Records&) { minor_of(after).mpp += int32_t(most_kept) + 1; }, "MPP after paying at least",
+         minor_at_war},
+        {"a minor of no side with one MPP more",
+         [&](Campaign& after, Records&) {
+             minor_of(after).mpp += 1;
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "MPP after paying at least", [&](Campaign& before) { minor_of(before).alignment = Side::neutral; }},
+        {"a minor above the most MPP a country holds",
+         [&](Campaign& after, Records&) { minor_of(after).mpp = Country::mpp_limit + 1; },
+         "MPP, more than a country holds", minor_at_war},
+        {"a resource a minor holds raised one level and paid for by the minor",
+         [&](Campaign& after, Records&) {
+             minor_of(after).mpp -= int32_t(raise_resource(after, 1));
+             fixtures::give_mpp(after, sender, most_kept_while_a_minor_holds);
+         },
+         "", minor_holds_resource},
+        {"a resource a minor holds raised one level, the MPP kept",
+         [&](Campaign& after, Records&) {
+             raise_resource(after, 1);
+             fixtures::give_mpp(after, sender, most_kept_while_a_minor_holds);
+         },
+         "MPP after paying at least", minor_holds_resource},
+        {"a new commander of a minor's HQ paid for by the minor",
+         [&](Campaign& after, Records&) {
+             minor_of(after).mpp -= new_commander(after);
+             fixtures::give_mpp(after, sender, most_kept);
+         },
+         "",
+         [&](Campaign& before) {
+             minor_at_war(before);
+             before.unit_map.item(hq_at->x, hq_at->y)->country_id = minor_id;
+         }},
+        {"a tank group, an air fleet or a bomber upgraded one level, its picture a step on, paid for",
+         [&](Campaign& after, Records&) {
+             fixtures::give_mpp(after, sender, most_kept - upgrade_at(after, *pictured, 1));
+         },
+         "", pictured_ahead},
+        {"the same upgrade, its picture kept",
+         [&](Campaign& after, Records&) {
+             Unit& unit = *after.unit_map.item(pictured->x, pictured->y);
+             const int32_t index = unit.index;
+             upgrade_at(after, *pictured, 1);
+             unit.set_index(index);
+         },
+         "has picture", pictured_ahead},
+        {"the picture of a tank group, an air fleet or a bomber stepped with no level raised",
+         [&](Campaign& after, Records&) {
+             Unit& unit = *after.unit_map.item(pictured->x, pictured->y);
+             unit.set_index(unit.index + 1);
+         },
+         "has picture"},
         {"a resource raised two levels past its holder's research",
          [&](Campaign& after, Records&) { raise_resource(after, 2); }, "its holder's research reached", radar_ahead},
         {"a resource the other side holds raised", [&](Campaign& after, Records&) { raise_resource(after, 1); },

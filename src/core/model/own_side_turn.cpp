@@ -38,6 +38,7 @@
 #include "support/stored_class.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
@@ -147,6 +148,17 @@ std::string unit_text(const Unit& unit, const MapPosition& p)
 bool side_of(const Campaign& campaign, const Unit& unit, Alignment side)
 {
     return alignment_of(campaign, unit.control_id) == side || alignment_of(campaign, unit.country_id) == side;
+}
+
+// The countries whose MPP the side's turn spends and gains, as one stock: its majors and its minors, those that
+// joined or left it in the turn (their MPP go with them), and the countries of no side, whose MPP no rule of a
+// turn raises. One stock because who pays depends on who plays: the unit dialog charges a unit's controller, the
+// computer a minor for its own land units.
+bool in_side_stock(const Campaign& before, const Campaign& after, int32_t id, Alignment side)
+{
+    const Alignment other = side == PoliticalAlignmentConstants::axis ? PoliticalAlignmentConstants::allied
+                                                                      : PoliticalAlignmentConstants::axis;
+    return alignment_of(before, id) != other || alignment_of(after, id) != other;
 }
 
 // The country came to the side, into the war, out of its surrender or was freed in the turn: its units may
@@ -340,11 +352,11 @@ int64_t least_paid_for_units(const Campaign& before, const Campaign& after, cons
     return paid;
 }
 
-// The most a side's majors may gain in one turn: the income of every resource on a tile one of them held at the
-// turn's start or end, at its strongest, with the best industry any major has (the side's convoys pass on what
-// its majors and its minors' tiles earn), the plunder of every country that surrendered for the first time in
-// the turn, what disbanding the units the turn took off the map pays back, and half the price of the research
-// chits the side's majors held.
+// The most the side's stock may gain in one turn: the income of every resource on a tile one of its majors held
+// at the turn's start or end, at its strongest, with the best industry any major has (the side's convoys pass on
+// what its majors and its minors' tiles earn; a minor collects no income of its own), the plunder of every
+// country that surrendered for the first time in the turn, what disbanding the units the turn took off the map
+// pays back (to a minor for its own units), and half the price of the research chits the side's majors held.
 int64_t most_gained(const Campaign& before, const Campaign& after, const Trace& trace, Alignment side)
 {
     double industry = 1.0;
@@ -524,9 +536,9 @@ std::string undue_value(const Unit& has, const Unit& due)
     return {};
 }
 
-// What upgrading a unit from what it was at the turn's start cost its side's majors, and what the check found
-// out of the rules: a level above what its research reached, or combat values and a price other than its
-// levels give. The research country, the prices and the values are read from the game the turn began on
+// What upgrading a unit from what it was at the turn's start cost its side's stock, and what the check found
+// out of the rules: a level above what its research reached, combat values and a price other than its levels
+// give, or a picture that did not step with its first level. The research country, the prices and the values are read from the game the turn began on
 // (the research country as the turn found it or left it): the side's own research steps on only at the end of
 // its turn, after its upgrades.
 struct Upgrade {
@@ -541,6 +553,10 @@ Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& un
     const Unit& then = carried(was);
     if (is.id != then.id || is.country_id != then.country_id || !is.combat_target_info || !then.combat_target_info)
         return {};
+    if (picture_follows_first_level(is.id) && is.index - then.index != is.level_1 - then.level_1)
+        return {unit_text(unit, p) + " has picture " + std::to_string(is.index) + " at level 1 " +
+                std::to_string(is.level_1) + ", not the " + std::to_string(then.index + is.level_1 - then.level_1) +
+                " its first level gives"};
     bool raised = false;
     for (int32_t k = 1; k <= 3; ++k) {
         // An upgrade raises levels; nothing lowers one.
@@ -595,19 +611,15 @@ Upgrade upgrade_of(const Campaign& before, const Campaign& after, const Unit& un
         if (!undue.empty()) undue = undue_value(is, *due);
     }
     if (!undue.empty()) return {unit_text(unit, p) + " has " + undue + " for its levels"};
-    // The rules charge the unit's controller, but the computer charges a minor for its own land units: a
-    // minor that held the price may have paid it itself.
+    // The unit dialog charges the unit's controller, the computer a minor for its own land units: the side's
+    // stock pays either way, unless one of them is not of it.
     const int32_t computer_payer = unit_kinds::is_warship(is.id) ? is.control_id : is.country_id;
-    least = std::max<int64_t>(least, 0);
-    for (const int32_t payer : {is.control_id, computer_payer}) {
-        const Country* country = country_at(before, payer);
-        if (!country || country->alignment != side) return {};
-        if (!is_major_country_id(payer) && country->mpp >= least) return {};
-    }
-    return {{}, least};
+    for (const int32_t payer : {is.control_id, computer_payer})
+        if (!country_at(before, payer) || !in_side_stock(before, after, payer, side)) return {};
+    return {{}, std::max<int64_t>(least, 0)};
 }
 
-// What raising resources' levels cost the side's majors in the turn, and what the check found out of the rules:
+// What raising resources' levels cost the side's stock in the turn, and what the check found out of the rules:
 // a level raised where no country of the side held the resource, or above the anti-aircraft research of those
 // that held it (research steps on only at the end of the turn, after the upgrades). The holder pays at the
 // owner's price of a level. A capture sets a level to 0, so a level may fall; land handed back may change
@@ -633,14 +645,12 @@ ResourceUpgrades resource_upgrades(const Campaign& before, const Campaign& after
             const std::string text = "a resource of kind " + std::to_string(is->id) + " at (" + std::to_string(x) +
                                      ',' + std::to_string(y) + ") has level " + std::to_string(is->resource_level());
             int32_t most = -1;
-            bool majors_paid = true;
             for (const int32_t holder_id : {tile_then->control_id, tile_now->control_id}) {
                 const Country* holder = country_at(before, holder_id);
                 if (!holder || alignment_of(after, holder_id) != side) continue;
                 most = std::max(most, holder->research
                                           ? holder->research->level_array.item(ResearchConstants::anti_aircraft_radar)
                                           : 0);
-                majors_paid = majors_paid && is_major_country_id(holder_id);
             }
             if (most < 0)
                 return {text + ", raised from " + std::to_string(was->resource_level()) +
@@ -652,7 +662,7 @@ ResourceUpgrades resource_upgrades(const Campaign& before, const Campaign& after
                 [&](const Campaign&, const Country& owner) {
                     return owner.research ? owner.research->resource_level_price(is->id) : 0;
                 });
-            if (majors_paid) found.paid += raised * std::max<int64_t>(price, 0);
+            found.paid += raised * std::max<int64_t>(price, 0);
         }
     return found;
 }
@@ -738,14 +748,15 @@ std::string mpp_refusal(const Campaign& before, const Campaign& after, const Tra
                         int64_t paid_on_the_map)
 {
     int64_t stock_before = 0, stock_after = 0;
-    for (int32_t id = CountryIdConstants::first_major; id <= CountryIdConstants::last_major; ++id) {
+    for (int32_t id = 1; id <= CountryIdConstants::highest_id; ++id) {
         const Country* was = country_at(before, id);
         const Country* is = country_at(after, id);
-        if (!is || is->alignment != side) continue;
-        if (is->mpp > Country::mpp_limit)
+        if (!is || !in_side_stock(before, after, id, side)) continue;
+        // No rule stores more than the limit; a campaign may start a country above it.
+        if (is->mpp > std::max(Country::mpp_limit, was ? was->mpp : 0))
             return "country " + std::to_string(id) + " has " + std::to_string(is->mpp) +
                    " MPP, more than a country holds";
-        if (was && was->alignment == side) stock_before += std::max(was->mpp, 0);
+        if (was) stock_before += std::max(was->mpp, 0);
         stock_after += is->mpp;
     }
     const int64_t paid = least_paid_for_units(before, after, trace, side) +
@@ -753,7 +764,7 @@ std::string mpp_refusal(const Campaign& before, const Campaign& after, const Tra
                          paid_on_the_map;
     const int64_t most = stock_before + most_gained(before, after, trace, side);
     if (stock_after + paid > most)
-        return "the side's majors hold " + std::to_string(stock_after) + " MPP after paying at least " +
+        return "the side's countries hold " + std::to_string(stock_after) + " MPP after paying at least " +
                std::to_string(paid) + ", more than the " + std::to_string(most) +
                " their stock and the most one turn yields allow";
     return {};

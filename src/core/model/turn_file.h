@@ -74,10 +74,13 @@ std::string other_side_turn_refusal(const Campaign& before, const Campaign& afte
 // - experience no more than a unit gathers, strength no more than full strength or the elite points its
 //   experience allows (and for a unit that was on the map, no more than its records reinforced it by),
 //   supply (a point more for troops landed from an amphibious transport) and entrenchment within their ranges;
-// - no major above the most MPP a country holds, and the side's MPP no more than its stock at the turn's start
-//   and the most one turn yields (every resource of the map, the plunder of a first surrender, refunds) less
-//   what it paid at least: the units its production lists gained, those it placed from no production list,
-//   loop or dive, its new research and diplomacy chits, and the new commanders of its HQs.
+// - no country above the most MPP a country holds, and the MPP of the side's majors and minors (and of the
+//   countries of no side) no more than their stock at the turn's start and the most one turn yields (every
+//   resource of the map, the plunder of a first surrender, refunds) less what they paid at least, whichever of
+//   them paid: the units its production lists gained, those it placed from no production list, loop or dive,
+//   its new research and diplomacy chits, the new commanders of its HQs and the levels its units and resources
+//   were raised by;
+// - the picture of a tank group, an air fleet or a bomber on the map steps with its first level, and only so.
 // Taken as they come: which of the scripted events fired, the rolls of combat, supply and research, and the
 // side's spending below those bounds.
 std::string own_side_turn_refusal(const Campaign& before, const LinkedList<std::shared_ptr<ReplayStruct>>& records,

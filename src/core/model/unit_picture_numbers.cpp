@@ -38,8 +38,8 @@ int32_t unit_picture_number(const Unit& unit, const Campaign& campaign)
 {
     const int32_t block = unit_block_of_country(campaign, unit.country_id);
     if (block == 0) return 0;
-    const bool follows_level_1 = unit.id >= U::tank_group && unit.id <= U::strategic_bombers;
-    return unit_picture(block, unit_block_position(unit.id)) + (follows_level_1 ? unit.level_1 : 0);
+    return unit_picture(block, unit_block_position(unit.id)) +
+           (picture_follows_first_level(unit.id) ? unit.level_1 : 0);
 }
 
 void take_unit_picture_number(Unit& unit, const Campaign& campaign)

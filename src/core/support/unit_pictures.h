@@ -29,6 +29,13 @@ constexpr int32_t unit_kind_slot(int32_t unit_id)
     return unit_id + 21;
 }
 
+// The kinds with a picture a level (tank groups, air fleets, tactical and strategic bombers): their picture steps
+// with their first research level, and no other rule changes it while they stand on the map.
+constexpr bool picture_follows_first_level(int32_t unit_id)
+{
+    return unit_id >= UnitIdConstants::tank_group && unit_id <= UnitIdConstants::strategic_bombers;
+}
+
 // The picture of a unit kind in the row, where the kinds before the tank groups stand: its slot is its id
 // plus one.
 constexpr int32_t unit_kind_picture(int32_t row, int32_t unit_id) { return unit_picture(row, unit_id + 1); }

@@ -28,6 +28,7 @@
 #include "support/rounding.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 namespace {
@@ -137,8 +138,7 @@ void complete_purchase(Game& rules, PassView& view, const Purchase& purchase, co
             unit->set_level_2(rules.random_integer(0, unit->level_2));
             unit->set_level_3(rules.random_integer(0, unit->level_3));
         }
-        if (unit->level_1 != 0 && unit->id >= U::tank_group && unit->id <= U::strategic_bombers)
-            unit->set_index(unit->index + unit->level_1);
+        if (unit->level_1 != 0 && picture_follows_first_level(unit->id)) unit->set_index(unit->index + unit->level_1);
     }
     Country& country = checked_country(campaign, unit->country_id);
     rules.set_updated_unit_research_values(*unit, false, false, country.unit_build_info->cost_array.item(unit->id));

@@ -25,6 +25,7 @@
 #include "support/rounding.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 #include "support/weather_states.h"
 
 namespace qvk {
@@ -33,7 +34,6 @@ namespace {
 using U = UnitIdConstants;
 
 bool is_land_pass_type(int32_t id) { return id >= U::corps && id <= U::strategic_bombers; }
-bool picture_follows_first_level(int32_t id) { return id >= U::tank_group && id <= U::strategic_bombers; }
 
 int* level_of(Unit& unit, int32_t k) { return k == 1 ? &unit.level_1 : k == 2 ? &unit.level_2 : &unit.level_3; }
 

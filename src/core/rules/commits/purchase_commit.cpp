@@ -29,13 +29,12 @@ int32_t nation_set_of(const Campaign& campaign, const Unit& unit)
 
 std::shared_ptr<Unit> unit_placed_from_purchase(const Campaign& campaign, const Unit& bought)
 {
-    using U = UnitIdConstants;
     const std::shared_ptr<Unit> unit = deep_copy(bought);
     unit->set_control_id(campaign.country_array.item(unit->country_id)->parent_id);
     // A kind with a picture a level shows its level's.
     const int32_t t = unit->id;
     int32_t index = unit_picture(nation_set_of(campaign, *unit), unit_kind_slot(t));
-    if (t >= U::tank_group && t <= U::strategic_bombers) index += unit->level_1;
+    if (picture_follows_first_level(t)) index += unit->level_1;
     unit->set_index(index);
     unit->set_morale(campaign.morale->initial_morale * 0.1f);
     return unit;
@@ -173,10 +172,9 @@ void price_offer(Unit& offer, int32_t price) { offer.set_cost(price); }
 
 void step_offered_level(Unit& offer, int32_t arrow, int32_t step)
 {
-    using U = UnitIdConstants;
     if (arrow == 1) {
         offer.set_level_1(offer.level_1 + step);
-        if (offer.id >= U::tank_group && offer.id <= U::strategic_bombers) offer.set_index(offer.index + step);
+        if (picture_follows_first_level(offer.id)) offer.set_index(offer.index + step);
     } else if (arrow == 2) {
         offer.set_level_2(offer.level_2 + step);
     } else {

@@ -6,15 +6,13 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/game.h"
 #include "support/unit_ids.h"
+#include "support/unit_pictures.h"
 
 namespace qvk {
 
 namespace {
 
 using U = UnitIdConstants;
-
-// The four kinds whose picture follows research level 1.
-bool picture_steps_with_first_level(int32_t kind) { return kind >= U::tank_group && kind <= U::strategic_bombers; }
 
 bool is_transport_unit(const Unit& unit) { return unit.id == U::transport || unit.id == U::amphibious_transport; }
 
@@ -57,7 +55,7 @@ void step_upgrade_level(Game& game, Unit& copy, int32_t k, int32_t level, bool u
         copy.set_level_2(level);
     else
         copy.set_level_3(level);
-    if (k == 1 && picture_steps_with_first_level(copy.id)) copy.set_index(copy.index + (up ? 1 : -1));
+    if (k == 1 && picture_follows_first_level(copy.id)) copy.set_index(copy.index + (up ? 1 : -1));
     game.set_updated_unit_research_values(copy, false, false, base_cost);
 }
 

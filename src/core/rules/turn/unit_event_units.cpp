@@ -104,7 +104,7 @@ std::shared_ptr<Unit> new_unit_of_event(Game& game, const UnitEvent& event, cons
         set_unit_levels(game, *unit);
         game.set_updated_unit_research_values(*unit, false, false, base_cost);
     }
-    if (unit->id >= U::tank_group && unit->id <= U::strategic_bombers) unit->index += unit->level_1;
+    if (picture_follows_first_level(unit->id)) unit->index += unit->level_1;
     if (game.options->soft_build_limits) {
         const int32_t count = game.number_of_unit_type(unit->country_id, unit->id);
         const int32_t limit = build.limit_array.item(unit->id);
