@@ -139,6 +139,31 @@ TEST(Stretch, EnlargesAndShrinksByNearestPixel)
     EXPECT_EQ(small.get_pixel(0, 0), black) << "the top-left source pixel stands for the block";
 }
 
+TEST(Stretch, ReadsTheSourceAsItWasWhereItSharesTheDestination)
+{
+    // A row shrunk onto its own middle: each pixel written must not be read back as a source pixel.
+    DeviceContext row = filled(8, 1, black);
+    for (int32_t x = 0; x < 8; ++x) row.set_pixel(x, 0, rgb(uint8_t(10 * x), 0, 0));
+    ASSERT_TRUE(row.stretch_blt(2, 0, 4, 1, row, 0, 0, 8, 1, SRCCOPY));
+    const int expected[] = {0, 1, 0, 2, 4, 6, 6, 7};
+    for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(row.get_pixel(x, 0), rgb(uint8_t(10 * expected[x]), 0, 0)) << x;
+}
+
+TEST(Stretch, ABlockBeyondTheSourceReadsBlackAndOneBeyondTheDestinationIsCut)
+{
+    DeviceContext source = filled(2, 2, source_color);
+    DeviceContext beyond = filled(4, 4, destination_color);
+    ASSERT_TRUE(beyond.stretch_blt(0, 0, 4, 4, source, 1, 1, 2, 2, SRCCOPY));
+    EXPECT_EQ(count_of(beyond, source_color, {0, 0, 2, 2}), 4) << "the source's last pixel, enlarged";
+    EXPECT_EQ(count_of(beyond, black, {0, 0, 4, 4}), 12) << "the rest lies beyond the source";
+
+    source.set_pixel(1, 1, white);
+    DeviceContext cut = filled(4, 4, destination_color);
+    ASSERT_TRUE(cut.stretch_blt(2, 2, 4, 4, source, 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(count_of(cut, source_color, {2, 2, 4, 4}), 4) << "the block's top-left quarter, in the corner";
+    EXPECT_EQ(count_of(cut, destination_color, {0, 0, 4, 4}), 12) << "nothing written outside the bitmap's corner";
+}
+
 TEST(KeyedCopy, LeavesTheDestinationWhereTheSourceHasTheKey)
 {
     // Seven pixels: four at a time and the rest one by one take the same rule.

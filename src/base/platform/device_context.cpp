@@ -153,22 +153,33 @@ bool DeviceContext::stretch_blt(int32_t x, int32_t y, int32_t width, int32_t hei
         return bit_blt(x, y, width, height, source, source_x, source_y, rop);
     if (!bitmap_ || !source.bitmap_ || width < 0 || height < 0 || source_width <= 0 || source_height <= 0) return false;
     if (!raster_op_uses_source(rop)) return bit_blt(x, y, width, height, rop);
-    // Sample the whole source block once (this also keeps a shared bitmap safe), then scale.
-    DeviceContext block(make_bitmap(source_width, source_height, source.bitmap_->format()));
-    block.bit_blt(0, 0, source_width, source_height, source, source_x, source_y, SRCCOPY);
-    block.set_bk_color(source.bk_color());
-    const Bitmap& sampled = *block.bitmap_;
     Bitmap& destination = *bitmap_;
     const Rect area = Rect::from_size(x, y, width, height).intersect({0, 0, destination.width(), destination.height()});
+    if (area.empty()) return true;
+    // Only the source pixels the area shows are read, all of them before any is written, so that a source
+    // sharing the destination's bitmap is read as it was; a pixel beyond the source reads black.
+    const Bitmap& from = *source.bitmap_;
+    std::vector<int32_t> columns(size_t(area.width()));
+    for (int32_t px = area.left; px < area.right; ++px)
+        columns[size_t(px - area.left)] = source_x + int32_t(int64_t(px - x) * source_width / width);
+    std::vector<ColorRef> sampled(size_t(area.width()) * size_t(area.height()), black);
+    ColorRef* into = sampled.data();
+    for (int32_t py = area.top; py < area.bottom; ++py, into += area.width()) {
+        const int32_t sy = source_y + int32_t(int64_t(py - y) * source_height / height);
+        if (sy < 0 || sy >= from.height()) continue;
+        const ColorRef* row = from.row(sy);
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] >= 0 && columns[i] < from.width()) into[i] = row[columns[i]];
+    }
     const bool to_mask = destination.monochrome();
-    with_conversion(block, *this, [&](auto convert) {
+    with_conversion(source, *this, [&](auto convert) {
         with_raster_op(rop, pattern_for(*this), [&](auto combine) {
-            for (int32_t py = area.top; py < area.bottom; ++py) {
-                const ColorRef* s = sampled.row(int32_t(int64_t(py - y) * source_height / height));
-                ColorRef* d = destination.row(py);
-                for (int32_t px = area.left; px < area.right; ++px) {
-                    const ColorRef result = combine(convert(s[int64_t(px - x) * source_width / width]), d[px]);
-                    d[px] = to_mask ? (result ? white : black) : result;
+            const ColorRef* s = sampled.data();
+            for (int32_t py = area.top; py < area.bottom; ++py, s += area.width()) {
+                ColorRef* d = destination.row(py) + area.left;
+                for (int32_t i = 0; i < area.width(); ++i) {
+                    const ColorRef result = combine(convert(s[i]), d[i]);
+                    d[i] = to_mask ? (result ? white : black) : result;
                 }
             }
         });

@@ -140,14 +140,16 @@ DisplayResult Surface::blt(const Rect& destination, Surface& source, const Rect&
             to.bit_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top, SRCCOPY);
         return DD_OK;
     }
-    // Scaled: the scaled block first, then copied in with or without the key.
+    // Scaled: without the key straight into place, with it the scaled block first, then copied in by the key.
+    if (!key) {
+        to.stretch_blt(destination.left, destination.top, w, h, from, source_rect.left, source_rect.top,
+                       source_rect.width(), source_rect.height(), SRCCOPY);
+        return DD_OK;
+    }
     DeviceContext scaled(make_bitmap(w, h));
     scaled.stretch_blt(0, 0, w, h, from, source_rect.left, source_rect.top, source_rect.width(), source_rect.height(),
                        SRCCOPY);
-    if (key)
-        to.transparent_blt(destination.left, destination.top, w, h, scaled, 0, 0, key->low);
-    else
-        to.bit_blt(destination.left, destination.top, w, h, scaled, 0, 0, SRCCOPY);
+    to.transparent_blt(destination.left, destination.top, w, h, scaled, 0, 0, key->low);
     return DD_OK;
 }
 
