@@ -521,6 +521,11 @@ private:
         return !ground_clip.tiles[ground_clip.view.index(x, y)];
     }
     void paint_war_map_block();
+    // The part of the map surface a copy reads from it: what the map area shows, and while a block of the war
+    // map is painted only the part of it that the block's shrink reads. A sprite that lands outside it is not
+    // drawn.
+    Rect map_surface_area_read() const;
+    std::optional<Rect> war_map_block_read;
     // The war map as its last drawing left it: the key of what all its blocks read, each block's own key
     // (the light, holders and resources of its tiles and of those its borders look at), and the picture
     // they were shrunk into with its count of writes. A block whose keys are the same is not painted again.

@@ -120,7 +120,7 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     const Rect clipped = to.intersect(target.bounds());
     if (clipped.empty() || from.empty()) return;
     // The map surface reaches past what the window shows of it, where no copy ever reads.
-    if (&target == map_surface.get() && clipped.intersect(shown_map_area(map_rect)).empty()) return;
+    if (&target == map_surface.get() && clipped.intersect(map_surface_area_read()).empty()) return;
     from = from.offset(0, 0);
     from.left += clipped.left - to.left;
     from.top += clipped.top - to.top;
@@ -143,6 +143,12 @@ void GameDrawWindow::blit_sprite(Surface& target, const Point& at, Surface& sour
     log_direct_x_error(label, target.blt_fast(clipped.left, clipped.top, source, from, keyed_fast_copy));
 }
 
+Rect GameDrawWindow::map_surface_area_read() const
+{
+    const Rect shown = shown_map_area(map_rect);
+    return war_map_block_read ? shown.intersect(*war_map_block_read) : shown;
+}
+
 bool GameDrawWindow::draw_sprite_pair_on_map_surface(const SurfacePtr& under, const Sprite& under_sprite,
                                                      const SurfacePtr& over, const Sprite& over_sprite, int32_t x,
                                                      int32_t y)
@@ -160,7 +166,7 @@ bool GameDrawWindow::draw_sprite_pair_on_map_surface(const SurfacePtr& under, co
     const Point at = place_on_map_surface(SheetPlacement::plain, *below, map_view(), x, y, {three_d_units, false}).at;
     const Rect to = Rect::from_size(at.x, at.y, below->width, below->height);
     const Rect clipped = to.intersect(map_surface->bounds());
-    if (clipped.empty() || clipped.intersect(shown_map_area(map_rect)).empty()) return true;
+    if (clipped.empty() || clipped.intersect(map_surface_area_read()).empty()) return true;
     const auto pair = [&](const Rect& piece) {
         const int32_t dx = piece.left - to.left, dy = piece.top - to.top;
         log_direct_x_error(

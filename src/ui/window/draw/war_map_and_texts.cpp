@@ -62,6 +62,7 @@ void GameDrawWindow::draw_war_map_to_buffer()
             int32_t x, y;
             ~KeptView()
             {
+                window.war_map_block_read.reset();
                 window.game_rect = game_rect;
                 window.map_offset_x = x;
                 window.map_offset_y = y;
@@ -93,6 +94,7 @@ void GameDrawWindow::draw_war_map_to_buffer()
                 std::vector<uint64_t> block_key = war_map_block_key();
                 if (block >= last.blocks.size()) last.blocks.emplace_back();
                 if (block_key != last.blocks[block]) {
+                    war_map_block_read = source;
                     paint_war_map_block();
                     // A block of no columns (the map's last column alone) has nothing to shrink.
                     if (lost_surfaces())
