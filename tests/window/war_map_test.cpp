@@ -13,6 +13,7 @@
 #include "model/resource.h"
 #include "model/tile.h"
 #include "support/months_and_seasons.h"
+#include "window/map_geometry.h"
 
 namespace qvk {
 namespace war_map_test {
@@ -60,6 +61,30 @@ TEST(WarMap, IsTheSamePictureAtEveryPlaySize)
         for (const ColorRef p : small.pixels()) painted = painted || p != small.pixels().front();
         EXPECT_TRUE(painted);
     }
+}
+
+// The pixels of the map surface that the map area shows.
+Bitmap shown_map(const GameDrawWindow& window)
+{
+    const Rect shown = shown_map_area(window.map_rect);
+    const Bitmap& map = *window.map_surface->bitmap();
+    Bitmap picture(shown.width(), shown.height());
+    for (int32_t y = 0; y < shown.height(); ++y)
+        for (int32_t x = 0; x < shown.width(); ++x) picture.set_pixel(x, y, map.pixel(shown.left + x, shown.top + y));
+    return picture;
+}
+
+TEST(WarMap, LeavesTheMapWholeWhenPaintedAgain)
+{
+    // Each block of the war map paints on the map surface only where its shrink reads: the map painted after
+    // it is the map of a window that never drew the war map, every sprite of the view in place.
+    GameDrawWindow drawn{fixtures::sample_data_folder()}, never{fixtures::sample_data_folder()};
+    set_up(drawn, 1600, 1200);
+    set_up(never, 1600, 1200);
+    drawn.reset_war_map_surface();
+    drawn.draw_map_layers_on_map_surface();
+    never.draw_map_layers_on_map_surface();
+    EXPECT_TRUE(shown_map(drawn).pixels() == shown_map(never).pixels());
 }
 
 // The first land tile with an owner from (x, y) eastward.
