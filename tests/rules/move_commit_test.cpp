@@ -1,6 +1,7 @@
 // The writes that make a unit's move final, on the small campaign without a window.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "fixtures/rules_game.h"
@@ -145,6 +146,32 @@ TEST_F(MoveCommit, ParatroopsLandingInRoughTerrainOrOnAResourceLoseStrengthOneTi
     }
     EXPECT_GT(with_casualties, 0);
     EXPECT_GT(without, 0);
+}
+
+// A saved game may hold any strength: paratroops that lose strength on landing keep no more than they had,
+// and a unit of no strength is left as it was.
+TEST_F(MoveCommit, ParatroopsOfAStrengthAtEitherEndOf32BitsLandNoStrongerThanTheyWere)
+{
+    struct Case {
+        int strength;
+        int least_left; // when the landing costs them strength
+    } cases[] = {{INT32_MIN, INT32_MIN}, {0, 0}, {1, 1}, {INT32_MAX, INT32_MAX / 2}};
+    int hits = 0;
+    for (const Case& c : cases) {
+        for (int minute = 0; minute < 8; ++minute) {
+            SCOPED_TRACE(::testing::Message() << "strength " << c.strength << " at minute " << minute);
+            auto small = fixtures::small_campaign();
+            auto rules = fixtures::game_of(small, "/nonexistent-qvk-folder/", {12, minute, 0});
+            auto paratroops = std::static_pointer_cast<Paratroops>(small->unit_map.item(2, 2));
+            rules->remove_unit(MapPosition(2, 2));
+            rules->add_unit(paratroops, MapPosition(2, 0)); // the forest
+            paratroops->strength = c.strength;
+            hits += land_paratroops(*rules, *paratroops, MapPosition(2, 0)) != 0;
+            EXPECT_GE(paratroops->strength, c.least_left);
+            EXPECT_LE(paratroops->strength, c.strength);
+        }
+    }
+    EXPECT_GT(hits, 0);
 }
 
 TEST_F(MoveCommit, TheHqListAndTheFogFollowTheMovedUnit)

@@ -1,6 +1,10 @@
 // Storms at sea on a small drawn map: the Allies' turn ends, every damage entry strikes for sure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+
 #include "fixtures/recording_turn_view.h"
 #include "platform/clock.h"
 #include "rules/storm_map_fixture.h"
@@ -35,6 +39,42 @@ TEST(NavalDamage, StrengthLossOrLossOfTheShipByWhatIsLeft)
         EXPECT_EQ(cruiser->strength, c.left);
         EXPECT_EQ(game->has_unit(MapPosition(4, 2)), !c.lost) << c.strength;
         EXPECT_EQ(map.country(C::uk).losses->unit_losses_array.item(U::cruiser) - before, c.lost ? 1 : 0);
+    }
+}
+
+// A saved game may hold any strength and any loss in its damage list: the storm leaves the ship between
+// nothing and what it had (a gain held at what 32 bits hold), and the splash tells the same fate.
+TEST(NavalDamage, AStrengthOrLossAtEitherEndOf32BitsLeavesTheShipBetweenNothingAndWhatItHad)
+{
+    struct Case {
+        int strength, loss;
+        bool lost;
+        int left;
+    } cases[] = {
+        {INT32_MIN, 3, true, 0},
+        {INT32_MIN, INT32_MAX, true, 0},
+        {INT32_MAX, 3, false, INT32_MAX - 3},
+        {INT32_MAX, INT32_MIN, false, INT32_MAX},
+        {10, INT32_MAX, true, 0},
+        {10, INT32_MIN, false, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        clock::ScopedTestClock test_clock;
+        StormMap map;
+        for (int entry = 1; entry <= map.campaign->damage_list.count(); ++entry)
+            map.campaign->damage_list.i_th(entry)->min_strength_loss =
+                map.campaign->damage_list.i_th(entry)->max_strength_loss = c.loss;
+        auto cruiser = map.ship(4, 2, U::cruiser, c.strength);
+        cruiser->name = "Ajax";
+        fixtures::RecordingTurnView view;
+        view.texts = {{"#LOST_AT_SEA=", "lost at sea"}, {"#DAMAGED_AT_SEA=", "damaged at sea"}};
+        view.set_game(map.game());
+        handle_naval_damages_at_sea(*view.game, view);
+        const std::string splash = std::string("splash 3000 Ajax ") + (c.lost ? "lost" : "damaged") + " at sea flag 1";
+        EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), splash), view.calls.end())
+            << c.strength << " less " << c.loss;
+        EXPECT_EQ(view.game->has_unit(MapPosition(4, 2)), !c.lost) << c.strength << " less " << c.loss;
+        EXPECT_EQ(cruiser->strength, c.left) << c.strength << " less " << c.loss;
     }
 }
 

@@ -2,6 +2,7 @@
 // the small campaign without a window.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,41 @@ TEST_F(TransportCommit, AnAmphibiousLandingOnEnemyLandAwayFromAPortMaySufferCasu
             EXPECT_EQ(cargo.supply, 5);
             RandomSequence after = game->rnd;
             EXPECT_EQ(after.next_real(), draws.next_real());
+        }
+    }
+}
+
+// A saved game may hold any strength and supply: the cargo lands with one more supply held at what 32 bits
+// hold, the casualty roll hits for sure at the lowest supply and never at the highest, and a casualty leaves
+// the cargo no stronger than it was, nor below 1 unless it had less.
+TEST_F(TransportCommit, ALandingAtEitherEndOf32BitsLeavesTheCargoNoStrongerThanItWas)
+{
+    struct Case {
+        int strength, supply;
+        int landed_supply;
+        size_t casualties;
+        int least_left, most_left;
+    } cases[] = {
+        {7, INT32_MAX, INT32_MAX, 0, 7, 7},
+        {7, INT32_MIN, INT32_MIN + 1, 1, 3, 6},
+        {INT32_MIN, INT32_MIN, INT32_MIN + 1, 1, INT32_MIN, INT32_MIN},
+        {INT32_MAX, INT32_MIN, INT32_MIN + 1, 1, INT32_MAX / 2, INT32_MAX - 1},
+    };
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << ", strength " << c.strength << ", supply " << c.supply);
+            game->rnd.set_seed(seed);
+            Transport& transport = transport_on(U::amphibious_transport, 4, 3);
+            transport.strength = c.strength;
+            transport.supply = c.supply;
+            Unit& cargo = *transport.unit;
+            // Onto open German land: the supply's roll only.
+            const Landing landing = unload_cargo(*game, transport, MapPosition(4, 3), MapPosition(4, 2));
+            EXPECT_EQ(cargo.supply, c.landed_supply);
+            EXPECT_EQ(landing.strengths_after_casualties.size(), c.casualties);
+            EXPECT_GE(cargo.strength, c.least_left);
+            EXPECT_LE(cargo.strength, c.most_left);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "rules/resources/military_and_country_calculations.h"
+#include "support/held_in_32_bits.h"
 
 namespace qvk {
 
@@ -26,10 +27,7 @@ inline double held_within(double x, double ceiling) { return std::isnan(x) ? 0.0
 
 // The strength a loss leaves, below 0 where the loss is the greater: worked out in 64 bits and held within 32,
 // as a saved game may hold any strength.
-inline int32_t strength_less_loss(int32_t strength, int32_t loss)
-{
-    return int32_t(std::clamp<int64_t>(int64_t(strength) - loss, INT32_MIN, INT32_MAX));
-}
+inline int32_t strength_less_loss(int32_t strength, int32_t loss) { return held_in_32_bits(int64_t(strength) - loss); }
 
 class CombatCalculations : public MilitaryAndCountryCalculations {
 public:

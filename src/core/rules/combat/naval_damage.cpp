@@ -52,8 +52,8 @@ bool CombatCalculations::apply_naval_storm_loss(const MapPosition& position, int
         if (!unit)
             throw Failure("No ship stands at (" + std::to_string(position.x) + ", " + std::to_string(position.y) +
                           ").");
-        if (unit->strength - loss >= 1) {
-            unit->strength -= loss;
+        if (const int32_t left = strength_less_loss(unit->strength, loss); left >= 1) {
+            unit->strength = left;
             return false;
         }
         unit->strength = 0;

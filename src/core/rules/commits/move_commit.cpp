@@ -55,7 +55,7 @@ int32_t land_paratroops(Game& game, Paratroops& paratroops, const MapPosition& a
     game.clear_hq_attached_unit_list_of_old_unit_position(at, paratroops.country_id);
     int32_t left = 0;
     if ((campaign.terrain_map.item(at.x, at.y) || campaign.resource_map.item(at.x, at.y)) && game.random_boolean(50)) {
-        left = game.random_integer(paratroops.strength / 2, paratroops.strength - 1);
+        left = game.random_integer(paratroops.strength / 2, strength_less_loss(paratroops.strength, 1));
         if (left > 0) paratroops.set_strength(left);
     }
     return left;

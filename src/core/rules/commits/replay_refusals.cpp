@@ -134,7 +134,7 @@ std::string replay_record_refusal(const Game& game, const ReplayList& list, int3
     }
     case ReplayAction::unit_leaves: return {};
     case ReplayAction::reinforcement:
-        if (r.value_1 <= 0 || a->strength + r.value_1 > highest_replayed_strength)
+        if (r.value_1 <= 0 || int64_t(a->strength) + r.value_1 > highest_replayed_strength)
             return "the reinforcement is out of range";
         return {};
     case ReplayAction::embarkation:

@@ -17,6 +17,7 @@
 #include "rules/game.h"
 #include "rules/turn/checked_country.h"
 #include "support/failure.h"
+#include "support/held_in_32_bits.h"
 #include "support/resource_ids.h"
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
@@ -183,7 +184,7 @@ void ReplaySteps::replay_landing(int32_t cursor)
         view.replay_highlight(start);
     }
     landed->set_strength(transport->strength);
-    landed->set_supply(transport->supply + 1);
+    landed->set_supply(held_in_32_bits(int64_t(transport->supply) + 1));
     landed->set_morale(transport->morale);
     landed->set_morale(game.calculate_individual_unit_morale(*landed));
     landed->set_action_points(1);

@@ -11,6 +11,7 @@
 #include "rules/commits/placement_commit.h"
 #include "rules/commits/purchase_commit.h"
 #include "rules/game.h"
+#include "support/held_in_32_bits.h"
 #include "support/stored_graph.h"
 #include "support/unit_ids.h"
 #include "support/unit_pictures.h"
@@ -74,18 +75,18 @@ Landing unload_cargo(Game& game, Transport& transport, const MapPosition& from, 
 {
     Unit& cargo = *transport.unit;
     Landing landing;
-    cargo.set_supply(transport.id == UnitIdConstants::transport ? 5 : transport.supply + 1);
+    cargo.set_supply(transport.id == UnitIdConstants::transport ? 5 : held_in_32_bits(int64_t(transport.supply) + 1));
     cargo.set_strength(transport.strength);
     if (transport.id == UnitIdConstants::amphibious_transport && !game.has_resource(from) &&
         game.enemy_tile(game.tile_at(to))) {
         auto roll = [&](bool happens) {
             if (!happens) return;
             const int32_t strength = cargo.strength;
-            const int32_t left = game.random_integer(strength / 2, strength - 1);
+            const int32_t left = game.random_integer(strength / 2, strength_less_loss(strength, 1));
             if (left >= 1) cargo.set_strength(left);
             landing.strengths_after_casualties.push_back(cargo.strength);
         };
-        roll(game.random_boolean(110 - 10 * cargo.supply));
+        roll(game.random_boolean(held_in_32_bits(110 - 10 * int64_t(cargo.supply))));
         if (game.campaign->terrain_map.item(to.x, to.y) || game.has_resource(to)) roll(game.random_boolean(50));
     }
     cargo.set_morale(transport.morale);

@@ -32,7 +32,7 @@ void handle_naval_damages_at_sea(Game& game, TurnView& view)
             const bool transport =
                 unit->id == UnitIdConstants::transport || unit->id == UnitIdConstants::amphibious_transport;
             const std::string label = unit->name.empty() || transport ? type_names.item(unit->id) : unit->name;
-            const bool lost = unit->strength - *loss < 1;
+            const bool lost = strength_less_loss(unit->strength, *loss) < 1;
             if (shown) {
                 if (!storm_sound_played) view.turn_sound(TurnSound::storm);
                 view.turn_splash(3000, label + " " + view.turn_text(lost ? "#LOST_AT_SEA=" : "#DAMAGED_AT_SEA="),
