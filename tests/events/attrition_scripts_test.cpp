@@ -13,6 +13,8 @@
 #include "support/unit_ids.h"
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace qvk {
 namespace attrition_scripts_test {
 
@@ -170,6 +172,37 @@ TEST_F(AttritionScripts, AStrengthEventWearsDownTheSidesUnitsNearItsPlacesOnceEa
     EXPECT_EQ(far->strength, 10);
     EXPECT_EQ(british->strength, 10) << "of the other side";
     EXPECT_TRUE(campaign->strength_event_list.is_empty());
+}
+
+// A saved game may hold any strength and any loss: a supply event leaves a resource between nothing and what
+// it had, a strength event a unit between 1 and what it had, a gain held at what 32 bits hold.
+TEST_F(AttritionScripts, AStrengthOrLossAtEitherEndOf32BitsIsHeldWithinWhatTheRulesAllow)
+{
+    const struct {
+        int strength, loss;
+        int resource_left, unit_left;
+    } cases[] = {
+        {INT32_MIN, 3, 0, 1},
+        {INT32_MIN, INT32_MAX - 2, 0, 1},
+        {INT32_MAX, 3, INT32_MAX - 3, INT32_MAX - 3},
+        {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX},
+        {10, INT32_MAX - 2, 0, 1},
+        {10, INT32_MIN, INT32_MAX, INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.strength << " less " << c.loss);
+        campaign->resource_map.item(5, 2)->set_resource_strength(c.strength);
+        campaign->supply_event_list.wipe_out();
+        wear_down(c.loss);
+        handle_supply_scripts(*view.game, view, 0);
+        EXPECT_EQ(strength(5, 2), c.resource_left);
+        auto italian = testing::place_unit(*campaign, 2, 1, C::italy, U::corps);
+        italian->strength = c.strength;
+        campaign->strength_event_list.wipe_out();
+        winter(c.loss, A::axis, C::italy);
+        handle_strength_scripts(*view.game, view, 0);
+        EXPECT_EQ(italian->strength, c.unit_left);
+    }
 }
 
 TEST_F(AttritionScripts, AStrengthEventNeverDestroysAUnitAndMayNameOneCountry)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "rules/supply/unit_supply_calculations.h"
@@ -118,6 +119,15 @@ const SupplyCase supply_cases[] = {
     {"without weather it decays as any ship",
      [](SupplyMap& m) { m.storm(6, 2), m.unit(6, 2, U::amphibious_transport, C::germany, 3); }, 6, 2, 2},
     {"a German corps out of reach has none", [](SupplyMap& m) { m.unit(6, 0, U::corps, C::germany, 7); }, 6, 0, 0},
+
+    // A saved game may hold any supply: what the turn takes is held within what 32 bits hold.
+    {"a German ship of the greatest supply out of reach loses 1",
+     [](SupplyMap& m) { m.unit(6, 2, U::destroyer, C::germany, INT32_MAX); }, 6, 2, INT32_MAX - 1},
+    {"a German amphibious transport of the lowest supply in a storm keeps none",
+     [](SupplyMap& m) {
+         m.weather = true, m.storm(6, 2), m.unit(6, 2, U::amphibious_transport, C::germany, INT32_MIN);
+     },
+     6, 2, 0},
 };
 
 TEST(UnitSupply, PortsHqsAndEnemyGroundInOneTable)

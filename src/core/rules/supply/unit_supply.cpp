@@ -5,6 +5,7 @@
 #include "rules/engine/crossing_rules.h"
 #include "rules/supply/supply_flood.h"
 #include "support/failure.h"
+#include "support/held_in_32_bits.h"
 #include "support/political_alignments.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
@@ -84,7 +85,7 @@ void UnitSupplyCalculations::reset_and_decay_unit_supply(bool axis, const MapPos
             // Against the computer only the computer's transports suffer storms.
             const bool computer_just_moved = rules.options->axis_ai != axis_turn;
             if (!rules.options->ai || (!rules.debug_ai && computer_just_moved))
-                unit.set_supply(std::max(0, unit.supply - 2));
+                unit.set_supply(std::max(0, held_in_32_bits(int64_t(unit.supply) - 2)));
         } else if (unit.supply >= 1) {
             unit.set_supply(unit.supply - 1);
         }

@@ -99,7 +99,7 @@ void handle_supply_scripts(Game& game, TurnView& view, int32_t decision_id)
                 Resource* resource = campaign.resource_map.item(s.map_position->x, s.map_position->y).get();
                 if (!resource || !resource_held_against(game, *s.map_position, event.country_id)) continue;
                 const int32_t loss = game.random_integer(s.min, s.max);
-                resource->set_resource_strength(std::max(resource->resource_strength() - loss, 0));
+                resource->set_resource_strength(std::max(strength_less_loss(resource->resource_strength(), loss), 0));
             }
             redraw_map_after_event(view);
             return EventOutcome::fired;
@@ -144,7 +144,7 @@ void handle_strength_scripts(Game& game, TurnView& view, int32_t decision_id)
                                              unit->country_id == s.country_id);
                     if (!of_side || !of_country) continue;
                     const int32_t loss = game.random_integer(s.min_strength_loss, s.max_strength_loss);
-                    unit->set_strength(unit->strength - loss > 0 ? unit->strength - loss : 1);
+                    unit->set_strength(std::max(strength_less_loss(unit->strength, loss), 1));
                     hit.extend(p);
                 }
             }

@@ -104,7 +104,7 @@ void raise_partisans(Game& game, TurnView& view, const PartisanEvent& event, con
             !game.occupied_tile(tile))
             return false;
         const int32_t v = resource->resource_strength();
-        resource->set_resource_strength(v - game.random_integer(1, v));
+        resource->set_resource_strength(strength_less_loss(v, game.random_integer(1, v)));
         view.turn_layers();
         if (!event.add_unit) view.turn_explosion(q);
         return true;
