@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "fixtures/small_campaign.h"
 #include "model/campaign.h"
 #include "support/country_ids.h"
@@ -99,6 +101,24 @@ TEST(MajorGraphs, TheFigureUnderThePointerIsTheMajorDrawnThereEvenInTheSameColou
         {"a legend box", {layout.legend_box(2).left + 5, layout.legend_box(2).top + 5}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(major_figure_at(layout, majors, c.at.x, c.at.y), c.figure) << c.what;
+}
+
+// A saved game may hold any count: a major's total is held within what 32 bits hold, and two majors of the
+// greatest totals share the pie half and half.
+TEST(MajorGraphs, TotalsAtEitherEndOf32BitsAreHeldWithin32Bits)
+{
+    const struct {
+        int32_t each, total;
+    } cases[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}};
+    for (const auto& c : cases) {
+        const std::vector<MajorFigures> majors = {major(C::uk, rgb(200, 30, 30), c.each, c.each, c.each),
+                                                  major(C::france, rgb(90, 90, 200), c.each, c.each, c.each)};
+        EXPECT_EQ(majors[0].total(), c.total);
+        const std::vector<float> ends = pie_slice_ends(majors);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_NEAR(ends[0], 3.14f, 1e-4f) << c.each;
+        EXPECT_NEAR(ends[1], 6.28f, 1e-4f) << c.each;
+    }
 }
 
 TEST(MajorGraphs, WithoutFiguresTheLossesShowAnEmptyCircleAndTheStrengthNoPie)

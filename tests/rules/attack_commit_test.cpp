@@ -142,5 +142,25 @@ TEST_F(AttackCommit, ADestroyedUnitCountsAsALossAndGivesItsNameBackStarredWhenIt
     }
 }
 
+// A saved game may hold any count of losses: a sunk transport and its cargo count once more, held at what 32
+// bits hold.
+TEST_F(AttackCommit, ALossCountAtEitherEndOf32BitsCountsOnceMoreHeldWithin32Bits)
+{
+    const struct {
+        int before, after;
+    } cases[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN + 1}};
+    Country& uk = *campaign->country_array.item(C::uk);
+    for (const auto& c : cases) {
+        Array<int>& losses = uk.losses->unit_losses_array;
+        losses.put(c.before, U::transport);
+        losses.put(c.before, U::tank_group);
+        std::shared_ptr<Unit> convoy = fixtures::unit(uk, U::transport, "Convoy");
+        dynamic_cast<Transport&>(*convoy).unit = fixtures::unit(uk, U::tank_group, "7th Armoured");
+        record_unit_destroyed_in_combat(*game, *convoy, true);
+        EXPECT_EQ(losses.item(U::transport), c.after) << c.before;
+        EXPECT_EQ(losses.item(U::tank_group), c.after) << c.before;
+    }
+}
+
 } // namespace attack_commit_test
 } // namespace qvk

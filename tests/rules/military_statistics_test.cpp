@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "rules/drawn_map.h"
 #include "support/country_ids.h"
 #include "support/resource_ids.h"
@@ -82,6 +84,19 @@ TEST(MilitaryStatistics, EveryKindOfLossCountsInExactlyOneArm)
     EXPECT_EQ(losses.naval_losses() & losses.land_losses(), 0);
     EXPECT_EQ(losses.air_losses(), (1 << U::air_fleet) | (1 << U::tactical_bombers) | (1 << U::strategic_bombers));
     EXPECT_EQ(losses.naval_losses() & (1 << U::transport), 1 << U::transport);
+}
+
+// A saved game may hold any count of losses: an arm's sum is worked out in 64 bits and held within 32.
+TEST(MilitaryStatistics, TheLossesOfAnArmAtEitherEndOf32BitsAreHeldWithin32Bits)
+{
+    for (const int each : {INT32_MAX, INT32_MIN}) {
+        LossesStruct losses;
+        losses.unit_losses_array = Array<int>(0, U::highest_id);
+        for (int type = 0; type <= U::highest_id; ++type) losses.unit_losses_array.put(each, type);
+        EXPECT_EQ(losses.naval_losses(), each);
+        EXPECT_EQ(losses.air_losses(), each);
+        EXPECT_EQ(losses.land_losses(), each);
+    }
 }
 
 } // namespace military_statistics_test

@@ -128,6 +128,27 @@ TEST(NavalDamage, ALostAmphibiousTransportCountsItsCargoAndFreesTheCargosName)
     EXPECT_FALSE(game->build_list_has_unit_name(C::uk, U::corps, "2nd Corps"));
 }
 
+// A saved game may hold any count of losses: a lost transport and its cargo count once more, held at what 32
+// bits hold.
+TEST(NavalDamage, ALossCountAtEitherEndOf32BitsCountsOnceMoreHeldWithin32Bits)
+{
+    const struct {
+        int before, after;
+    } cases[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN + 1}};
+    for (const auto& c : cases) {
+        StormMap map;
+        auto carrier = std::static_pointer_cast<Transport>(map.ship(4, 2, U::amphibious_transport, 2));
+        carrier->unit = fixtures::unit(map.country(C::uk), U::corps, "2nd Corps");
+        Array<int>& losses = map.country(C::uk).losses->unit_losses_array;
+        losses.put(c.before, U::amphibious_transport);
+        losses.put(c.before, U::corps);
+        auto game = map.game();
+        EXPECT_TRUE(game->apply_naval_storm_loss(MapPosition(4, 2), 3));
+        EXPECT_EQ(losses.item(U::amphibious_transport), c.after) << c.before;
+        EXPECT_EQ(losses.item(U::corps), c.after) << c.before;
+    }
+}
+
 TEST(NavalDamage, TheWindowShowsEachEventAndPlaysTheStormOnce)
 {
     clock::ScopedTestClock test_clock;

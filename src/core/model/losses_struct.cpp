@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "support/held_in_32_bits.h"
 #include "support/unit_ids.h"
 
 namespace qvk {
@@ -18,9 +19,9 @@ namespace {
 
 int sum_of(const Array<int>& losses, std::initializer_list<int> types)
 {
-    int sum = 0;
+    int64_t sum = 0;
     for (int type : types) sum += losses.item(type);
-    return sum;
+    return held_in_32_bits(sum);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "rules/combat/combat_calculations.h"
 #include "rules/movement/movement_costs.h"
 #include "support/failure.h"
+#include "support/held_in_32_bits.h"
 #include "support/resource_ids.h"
 #include "support/surface_type_ids.h"
 #include "support/unit_ids.h"
@@ -63,8 +64,11 @@ bool CombatCalculations::apply_naval_storm_loss(const MapPosition& position, int
         const auto& controller = campaign->country_array.item(unit->control_id);
         if (!controller->losses) throw Failure("Country " + std::to_string(unit->control_id) + " keeps no losses.");
         Array<int>& losses = controller->losses->unit_losses_array;
-        losses.item(unit->id) += 1;
-        if (cargo) losses.item(cargo->id) += 1;
+        const auto count_lost = [&](int32_t type) {
+            losses.put(held_in_32_bits(int64_t(losses.item(type)) + 1), type);
+        };
+        count_lost(unit->id);
+        if (cargo) count_lost(cargo->id);
         // The name goes back out of the build list: a transport's is its cargo's.
         const Unit& named = cargo ? *cargo : *unit;
         if (!is_transport(unit->id) || cargo) {

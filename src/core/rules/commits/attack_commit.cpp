@@ -14,6 +14,7 @@
 #include "rules/commits/move_commit.h"
 #include "rules/commits/placement_commit.h"
 #include "rules/game.h"
+#include "support/held_in_32_bits.h"
 #include "support/options.h"
 #include "support/stored_graph.h"
 #include "support/surface_type_ids.h"
@@ -59,11 +60,11 @@ void record_unit_destroyed_in_combat(Game& game, const Unit& unit, bool defender
     const Campaign& c = *game.campaign;
     if (const auto& commander = c.country_array.item(unit.control_id); commander && commander->losses) {
         Array<int>& losses = commander->losses->unit_losses_array;
-        if (losses.valid_index(unit.id)) losses.put(losses.item(unit.id) + 1, unit.id);
+        if (losses.valid_index(unit.id)) losses.put(held_in_32_bits(int64_t(losses.item(unit.id)) + 1), unit.id);
         if (defender && (unit.id == U::transport || unit.id == U::amphibious_transport)) {
             const auto* transport = dynamic_cast<const Transport*>(&unit);
             if (transport && transport->unit && losses.valid_index(transport->unit->id))
-                losses.put(losses.item(transport->unit->id) + 1, transport->unit->id);
+                losses.put(held_in_32_bits(int64_t(losses.item(transport->unit->id)) + 1), transport->unit->id);
         }
     }
     if (unit.id == U::partisans || unit.id == U::transport || unit.id == U::amphibious_transport) return;

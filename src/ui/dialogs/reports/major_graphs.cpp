@@ -70,7 +70,7 @@ MajorGraphTexts major_graph_texts(const LocalizationText& texts, const std::vect
 
 std::vector<float> pie_slice_ends(const std::vector<MajorFigures>& majors)
 {
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const MajorFigures& m : majors) sum += m.total();
     std::vector<float> ends;
     float angle = 0.0f;

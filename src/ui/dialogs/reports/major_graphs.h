@@ -17,6 +17,7 @@
 #include "platform/color.h"
 #include "platform/device_context.h"
 #include "platform/rect.h"
+#include "support/held_in_32_bits.h"
 
 namespace qvk {
 
@@ -29,7 +30,7 @@ struct MajorFigures {
     int32_t id = 0;
     ColorRef color = 0;
     std::array<int32_t, 3> values{};
-    int32_t total() const { return values[0] + values[1] + values[2]; }
+    int32_t total() const { return held_in_32_bits(int64_t(values[0]) + values[1] + values[2]); }
 };
 
 struct MajorGraphLayout {
