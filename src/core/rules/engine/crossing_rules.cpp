@@ -13,26 +13,39 @@ struct DirectionRule {
 };
 using Rule = std::array<DirectionRule, 8>;
 
-bool holds_any(uint32_t edge, const Sets& sets)
+// Each set of sides as the bits it needs of an edge.
+std::vector<uint32_t> masks_of(const Sets& sets)
 {
+    std::vector<uint32_t> masks;
     for (const std::vector<int>& set : sets) {
         uint32_t mask = 0;
         for (int bit : set) mask |= 1u << bit;
-        if ((edge & mask) == mask) return true;
+        masks.push_back(mask);
     }
+    return masks;
+}
+
+bool holds_any(uint32_t edge, const std::vector<uint32_t>& masks)
+{
+    for (const uint32_t mask : masks)
+        if ((edge & mask) == mask) return true;
     return false;
 }
 
 ClosedDirections build(const Rule& rules)
 {
+    // The masks worked out once, not for each of the edges: the table is built at a game's first load.
+    std::array<std::vector<uint32_t>, 8> closing, exceptions;
+    for (int direction = 0; direction < 8; ++direction) {
+        closing[direction] = masks_of(rules[direction].closing_pairs);
+        exceptions[direction] = masks_of(rules[direction].exceptions);
+    }
     ClosedDirections table{};
     for (uint32_t edge = 0; edge < table.size(); ++edge) {
         uint8_t closed = 0;
-        for (int direction = 0; direction < 8; ++direction) {
-            const DirectionRule& rule = rules[direction];
-            if (holds_any(edge, rule.closing_pairs) && !holds_any(edge, rule.exceptions))
+        for (int direction = 0; direction < 8; ++direction)
+            if (holds_any(edge, closing[direction]) && !holds_any(edge, exceptions[direction]))
                 closed |= uint8_t(1u << direction);
-        }
         table[edge] = closed;
     }
     return table;
