@@ -22,6 +22,7 @@ namespace qvk {
 namespace network_game_test {
 
 using testing::PeerWindow;
+using testing::free_port;
 using testing::PeerProcess;
 using testing::campaign_digest;
 using testing::ProgramFolder;
@@ -86,12 +87,6 @@ private:
     std::thread thread_;
     std::atomic<bool> cut_ = false;
 };
-
-int free_port()
-{
-    SocketListener probe(0);
-    return probe.port();
-}
 
 std::shared_ptr<SavedGame> kept_turn(const ProgramFolder& folder)
 {

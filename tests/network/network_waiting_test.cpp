@@ -16,15 +16,10 @@
 namespace qvk {
 namespace network_waiting_test {
 
+using testing::free_port;
 using testing::PeerProcess;
 using testing::PeerWindow;
 using testing::ProgramFolder;
-
-int free_port()
-{
-    SocketListener probe(0);
-    return probe.port();
-}
 
 // The main screen as the program shows it after a paint, kept in its folder under the name.
 void keep_screen(PeerWindow& peer, const std::string& name)

@@ -5,7 +5,9 @@
 // script saw in peer.log, which the test reads.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dialogs/setup/choose_side_dialog.h"
 #include "dialogs/setup/multiplayer_dialog.h"
@@ -30,10 +33,32 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/png_io.h"
+#include "platform/socket_stream.h"
 #include "shell/program_folder.h"
 #include "support/stored_graph.h"
 
 namespace qvk::testing {
+
+// A free port for a test's game to host on. The probe gives its port back before the game listens, so two
+// tests running at once could be handed the same one and reach each other's games: each port handed out is
+// claimed by a lock on a file named after it, held until this test's process ends, and a port another test
+// holds is passed over.
+inline int free_port()
+{
+    static std::vector<int> claims;
+    for (;;) {
+        const int port = SocketListener(0).port();
+        const std::filesystem::path claim =
+            std::filesystem::temp_directory_path() / ("qvk-test-port-" + std::to_string(port));
+        const int descriptor = open(claim.c_str(), O_RDWR | O_CREAT, 0600);
+        if (descriptor < 0) return port;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            claims.push_back(descriptor);
+            return port;
+        }
+        close(descriptor);
+    }
+}
 
 struct PeerWindow : fixtures::PlayerWindow {
     using PlayerWindow::PlayerWindow;

@@ -19,6 +19,7 @@ namespace what_a_side_sees_test {
 
 using testing::change_hidden_secrets;
 using testing::frames_of;
+using testing::free_port;
 using testing::PeerProcess;
 using testing::PeerWindow;
 using testing::ProgramFolder;
@@ -193,12 +194,6 @@ TEST(WhatASideSees, EmailTheOpenedTurnShowsOnlyWhatTheOpeningSideSees)
 }
 
 // ---- network: the joined side (the Allies) waits while the host moves and ends its turn ----
-
-int free_port()
-{
-    SocketListener probe(0);
-    return probe.port();
-}
 
 void host_script(PeerWindow& peer, int port, bool secrets)
 {
